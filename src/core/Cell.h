@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tarvex {
+
+// Columns and rows run 0..13: 2..11 is the 10 x 10 board, 0, 1, 12 and 13 a
+// two-cell border, so that a knight step from any playing cell stays inside.
+inline constexpr std::int32_t GridSize = 14;
+inline constexpr std::int32_t FirstPlayable = 2;
+inline constexpr std::int32_t LastPlayable = 11;
+
+// One cell, written (column, row); (2, 2) is the top-left square, rows grow downward.
+struct Cell {
+    std::int32_t Col = 0;
+    std::int32_t Row = 0;
+    friend constexpr bool operator==(Cell, Cell) = default;
+};
+
+constexpr bool IsPlayable(Cell c) {
+    return c.Col >= FirstPlayable && c.Col <= LastPlayable && c.Row >= FirstPlayable &&
+           c.Row <= LastPlayable;
+}
+
+// 1 + (column - 2) + 10 x (row - 2): 1..100 row by row from the top-left cell.
+constexpr std::int32_t CellNumberOf(Cell c) { return 1 + (c.Col - 2) + 10 * (c.Row - 2); }
+
+// Window pixels of a piece image standing on the cell.
+constexpr std::int32_t PieceLeft(std::int32_t col) { return 28 + 40 * (col - 2); }
+constexpr std::int32_t PieceTop(std::int32_t row) { return 54 + 40 * (row - 2); }
+
+// Board-image pixels of the cell's top-left corner (CellLeft, CellTop).
+constexpr std::int32_t CellLeftOf(std::int32_t col) { return 20 + 40 * (col - 2); }
+constexpr std::int32_t CellTopOf(std::int32_t row) { return 20 + 40 * (row - 2); }
+
+// One cell is 40 pixels on screen.
+inline constexpr std::int32_t CellPixels = 40;
+
+constexpr bool IsKnightStep(std::int32_t dc, std::int32_t dr) {
+    const std::int32_t ac = dc < 0 ? -dc : dc;
+    const std::int32_t ar = dr < 0 ? -dr : dr;
+    return (ac == 1 && ar == 2) || (ac == 2 && ar == 1);
+}
+
+constexpr bool IsKnightMove(Cell from, Cell to) {
+    return IsKnightStep(to.Col - from.Col, to.Row - from.Row);
+}
+
+// True when the pixel offsets are exactly 40 per column and per row of the move.
+constexpr bool OffsetsMatch(Cell from, Cell to, std::int32_t dx, std::int32_t dy) {
+    return dx == CellPixels * (to.Col - from.Col) && dy == CellPixels * (to.Row - from.Row);
+}
+
+} // namespace tarvex

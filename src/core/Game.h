@@ -1,0 +1,111 @@
+#pragma once
+
+#include "Canvas.h"
+#include "Cell.h"
+#include "GameHost.h"
+#include "GameState.h"
+#include "Grids.h"
+#include "ImageData.h"
+
+#include <cstdint>
+
+namespace tarvex {
+
+// Timer1: a 10 ms one-shot in effect. A board click enables it; its first tick
+// runs the computer's turn, which disables it before any rule runs.
+struct TimerData {
+    bool Enabled = false;
+    std::int32_t Interval = 10;
+};
+
+// The whole game of the main window: the five board grids, the GameState
+// record (inherited, so that the rules read like the rulebook: ComputerMoved,
+// not state.ComputerMoved), the pictures as plain data, the painted board and
+// Timer1. Every operation takes no arguments and talks through the fields; a
+// caller sets the inputs and one mode flag, calls, and clears the flag.
+// Nothing is allocated per game or per move.
+class Game : public GameState {
+public:
+    explicit Game(GameHost& host);
+
+    // --- The five parallel planes of the board, indexed [column][row] ---------
+    Grid CellState;  // csEmpty, csBorder, csComputer, csHuman or csHumanOnly
+    Grid CellLeft;   // x of the cell's corner in the board image; 0 on the border
+    Grid CellTop;    // y of the cell's corner in the board image; 0 on the border
+    Grid CellNumber; // 1..100 row by row; 0 on the border
+    Grid CellPiece;  // green image number, number of a moved red piece, 34 under a
+                     // crossed-out mark, 1 on the border, else 0
+
+    Images Image;                             // Image[n] is Image<n> of the main window
+    Canvas Image1Canvas{BoardWidth, BoardHeight}; // the painted board
+    TimerData Timer1;
+
+    // --- Events of the main window --------------------------------------------
+    void FormCreate();
+    void FormActivate();
+    void Button1Click() { NewCommand(); } // New button
+    void New1Click() { NewCommand(); }    // Game > New
+    void Button2Click() { Host.CloseMainWindow(); } // Exit button
+    void Exit2Click() { Host.CloseMainWindow(); }   // Game > Exit
+    void Button3Click() { UsualMode = 0; } // Obstacle button
+    void Yes1Click() { UsualMode = 0; }    // Game > Modes > Obstacle
+    void Button4Click() { UsualMode = 1; } // Usual button
+    void No1Click() { UsualMode = 1; }     // Game > Modes > Usual
+    void Li1Click() { ChooseColor(1); }    // Game > Color > Green
+    void Light1Click() { ChooseColor(2); } // Game > Color > Gray
+    void Dark1Click() { ChooseColor(3); }  // Game > Color > Blue
+    void Help1Click();                     // Info > Help: the Rules page
+    void About1Click();                    // Info > About
+    void Image1MouseDown(std::int32_t x, std::int32_t y); // board, board pixels
+    void RedPieceMouseDown(std::int32_t piece);           // Image(13 + piece), piece 1..12
+    void Timer1Timer() { ComputerTurn(); }
+
+    // --- Board model and new game ---------------------------------------------
+    void NewGame();
+    void ResetBoard();
+    void InitGrids();
+
+    // --- Board painting -------------------------------------------------------
+    void PaintBoard();
+    void FillSquare();
+
+    // --- Hit-testing, knight geometry and the human's move --------------------
+    void HitTest();
+    void ComputeKnightTargets();
+    void TryHumanMove();
+    void MarkHumanPiece();
+    void ShiftHumanImage();
+
+    // --- The computer's turn --------------------------------------------------
+    void ComputerTurn();
+    void NextPieceCursor();
+    void ShiftComputerImage();
+    void TryComputerMove();
+    void AdvancePiece();
+    void ProbeAdvance();
+    void FillCorner();
+    void PullIn();
+    void PullIntoBlock();
+    void PullToCell();
+    void TryPullMove();
+    void ContinueManoeuvre();
+    void StartManoeuvre();
+
+    // --- End of a game and obstacle mode --------------------------------------
+    void CheckGameEnd();
+    void AdvanceObstacles();
+
+    // True when a visible crossed-out mark stands on the cell.
+    bool MarkStandsOn(Cell cell) const;
+
+private:
+    void NewCommand();
+    void ChooseColor(std::int32_t scheme);
+    // Moves the green piece on `from` to `to` in both grids and on screen,
+    // sets MoveDX, MoveDY and ComputerMoved. The caller has checked the cells.
+    void MoveComputerPiece(Cell from, Cell to);
+
+    GameHost& Host;
+};
+
+} // namespace tarvex

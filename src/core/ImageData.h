@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace tarvex {
+
+// What the game knows of a picture on the main window: where it stands, in the
+// window's client pixels, and whether it is shown. The window only draws this.
+struct ImageData {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    bool Visible = true;
+};
+
+// Image numbers of the main window: Image1 is the board, Image2..Image13 the
+// green pieces, Image14..Image25 the red pieces 1..12, Image26 and Image27 the
+// crossed-out marks. Index 0 is unused so that Image[n] is Image<n>.
+inline constexpr std::int32_t FirstGreenImage = 2;
+inline constexpr std::int32_t LastGreenImage = 13;
+inline constexpr std::int32_t FirstRedImage = 14;
+inline constexpr std::int32_t LastRedImage = 25;
+inline constexpr std::int32_t ColumnMarkImage = 26;
+inline constexpr std::int32_t RowMarkImage = 27;
+inline constexpr std::int32_t ImageCount = 28;
+
+using Images = std::array<ImageData, ImageCount>;
+
+// The board image's place and size in the main window; pieces are 35 x 35.
+inline constexpr std::int32_t BoardLeft = 8;
+inline constexpr std::int32_t BoardTop = 32;
+inline constexpr std::int32_t BoardWidth = 435;
+inline constexpr std::int32_t BoardHeight = 441;
+inline constexpr std::int32_t PieceSize = 35;
+
+// Red piece k (1..12) is image 13 + k.
+constexpr std::int32_t RedImageOf(std::int32_t piece) { return 13 + piece; }
+
+} // namespace tarvex

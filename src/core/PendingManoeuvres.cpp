@@ -1,0 +1,8 @@
+#include "Game.h"
+
+namespace tarvex {
+
+// Placeholder until this rule set is written: it moves nothing.
+void Game::ContinueManoeuvre() {}
+
+} // namespace tarvex
