@@ -1,0 +1,64 @@
+#pragma once
+
+#include "CellState.h"
+#include "Game.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tarvex::testing {
+
+// A window stand-in that records what the game shows.
+class RecordingHost : public GameHost {
+public:
+    void ShowMessage(std::string_view text) override { Messages.emplace_back(text); }
+    void SetCounterText(CounterField field, std::string_view text) override {
+        Counters[static_cast<std::size_t>(field)] = std::string(text);
+    }
+    void BoardPainted() override { ++Paints; }
+    void ShowInfoDialog() override { InfoShown = true; }
+    void HideInfoDialog() override { InfoShown = false; }
+    void CloseMainWindow() override { Closed = true; }
+
+    std::vector<std::string> Messages;
+    std::array<std::string, 4> Counters; // [1..3] are Edit1..Edit3
+    int Paints = 0;
+    bool InfoShown = true;
+    bool Closed = false;
+};
+
+// Every picture agrees with the grids: each shown piece image stands on a cell
+// that holds its side (and, for a green piece, its image number), and every
+// cell that holds a piece has that piece's image on it.
+::testing::AssertionResult ImagesMatchGrids(const Game& game);
+
+// A game as the program has it after start-up and the first activation.
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture() {
+        game.FormCreate();
+        game.FormActivate();
+    }
+
+    // Empties the playing area; every piece image is hidden and parked off
+    // the board until placed.
+    void ClearBoard();
+    // Puts green image n (2..13) or red piece k (1..12) on a cell, in the grids
+    // and on screen. A red piece placed so counts as moved (its number in CellPiece).
+    void PlaceGreen(std::int32_t image, Cell cell);
+    void PlaceRed(std::int32_t piece, Cell cell);
+    // Selects red piece k, then clicks the middle of a cell.
+    void MoveRed(std::int32_t piece, Cell to);
+    static std::int32_t CellCentreX(std::int32_t col) { return CellLeftOf(col) + 20; }
+    static std::int32_t CellCentreY(std::int32_t row) { return CellTopOf(row) + 20; }
+    // The cell a shown image stands on.
+    Cell CellOfImage(std::int32_t image) const;
+
+    RecordingHost host;
+    Game game{host};
+};
+
+} // namespace tarvex::testing
