@@ -12,7 +12,7 @@ namespace tarvex {
 // fills rectangles and flood-fills, and a pen that draws lines. Pixels are
 // colour values (red in the low byte), row by row from the top-left.
 class Canvas {
-public:
+  public:
     Canvas(std::int32_t width, std::int32_t height);
 
     std::int32_t Width() const { return W; }
@@ -32,7 +32,7 @@ public:
     // pixels of that colour, horizontally or vertically, takes the brush colour.
     void FloodFillSurface(std::int32_t x, std::int32_t y, Color surface);
 
-private:
+  private:
     bool Inside(std::int32_t x, std::int32_t y) const { return x >= 0 && y >= 0 && x < W && y < H; }
     Color& At(std::int32_t x, std::int32_t y);
 

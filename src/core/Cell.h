@@ -23,15 +23,25 @@ constexpr bool IsPlayable(Cell c) {
 }
 
 // 1 + (column - 2) + 10 x (row - 2): 1..100 row by row from the top-left cell.
-constexpr std::int32_t CellNumberOf(Cell c) { return 1 + (c.Col - 2) + 10 * (c.Row - 2); }
+constexpr std::int32_t CellNumberOf(Cell c) {
+    return 1 + (c.Col - 2) + 10 * (c.Row - 2);
+}
 
 // Window pixels of a piece image standing on the cell.
-constexpr std::int32_t PieceLeft(std::int32_t col) { return 28 + 40 * (col - 2); }
-constexpr std::int32_t PieceTop(std::int32_t row) { return 54 + 40 * (row - 2); }
+constexpr std::int32_t PieceLeft(std::int32_t col) {
+    return 28 + 40 * (col - 2);
+}
+constexpr std::int32_t PieceTop(std::int32_t row) {
+    return 54 + 40 * (row - 2);
+}
 
 // Board-image pixels of the cell's top-left corner (CellLeft, CellTop).
-constexpr std::int32_t CellLeftOf(std::int32_t col) { return 20 + 40 * (col - 2); }
-constexpr std::int32_t CellTopOf(std::int32_t row) { return 20 + 40 * (row - 2); }
+constexpr std::int32_t CellLeftOf(std::int32_t col) {
+    return 20 + 40 * (col - 2);
+}
+constexpr std::int32_t CellTopOf(std::int32_t row) {
+    return 20 + 40 * (row - 2);
+}
 
 // One cell is 40 pixels on screen.
 inline constexpr std::int32_t CellPixels = 40;

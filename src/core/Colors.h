@@ -11,9 +11,15 @@ using Color = std::int32_t;
 constexpr Color RgbColor(std::int32_t red, std::int32_t green, std::int32_t blue) {
     return red | (green << 8) | (blue << 16);
 }
-constexpr std::int32_t RedOf(Color c) { return c & 0xFF; }
-constexpr std::int32_t GreenOf(Color c) { return (c >> 8) & 0xFF; }
-constexpr std::int32_t BlueOf(Color c) { return (c >> 16) & 0xFF; }
+constexpr std::int32_t RedOf(Color c) {
+    return c & 0xFF;
+}
+constexpr std::int32_t GreenOf(Color c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr std::int32_t BlueOf(Color c) {
+    return (c >> 16) & 0xFF;
+}
 
 inline constexpr Color clBlack = RgbColor(0, 0, 0);
 inline constexpr Color clMaroon = RgbColor(128, 0, 0);

@@ -25,7 +25,7 @@ struct TimerData {
 // caller sets the inputs and one mode flag, calls, and clears the flag.
 // Nothing is allocated per game or per move.
 class Game : public GameState {
-public:
+  public:
     explicit Game(GameHost& host);
 
     // --- The five parallel planes of the board, indexed [column][row] ---------
@@ -36,26 +36,26 @@ public:
     Grid CellPiece;  // green image number, number of a moved red piece, 34 under a
                      // crossed-out mark, 1 on the border, else 0
 
-    Images Image;                             // Image[n] is Image<n> of the main window
+    Images Image;                                 // Image[n] is Image<n> of the main window
     Canvas Image1Canvas{BoardWidth, BoardHeight}; // the painted board
     TimerData Timer1;
 
     // --- Events of the main window --------------------------------------------
     void FormCreate();
     void FormActivate();
-    void Button1Click() { NewCommand(); } // New button
-    void New1Click() { NewCommand(); }    // Game > New
-    void Button2Click() { Host.CloseMainWindow(); } // Exit button
-    void Exit2Click() { Host.CloseMainWindow(); }   // Game > Exit
-    void Button3Click() { UsualMode = 0; } // Obstacle button
-    void Yes1Click() { UsualMode = 0; }    // Game > Modes > Obstacle
-    void Button4Click() { UsualMode = 1; } // Usual button
-    void No1Click() { UsualMode = 1; }     // Game > Modes > Usual
-    void Li1Click() { ChooseColor(1); }    // Game > Color > Green
-    void Light1Click() { ChooseColor(2); } // Game > Color > Gray
-    void Dark1Click() { ChooseColor(3); }  // Game > Color > Blue
-    void Help1Click();                     // Info > Help: the Rules page
-    void About1Click();                    // Info > About
+    void Button1Click() { NewCommand(); }                 // New button
+    void New1Click() { NewCommand(); }                    // Game > New
+    void Button2Click() { Host.CloseMainWindow(); }       // Exit button
+    void Exit2Click() { Host.CloseMainWindow(); }         // Game > Exit
+    void Button3Click() { UsualMode = 0; }                // Obstacle button
+    void Yes1Click() { UsualMode = 0; }                   // Game > Modes > Obstacle
+    void Button4Click() { UsualMode = 1; }                // Usual button
+    void No1Click() { UsualMode = 1; }                    // Game > Modes > Usual
+    void Li1Click() { ChooseColor(1); }                   // Game > Color > Green
+    void Light1Click() { ChooseColor(2); }                // Game > Color > Gray
+    void Dark1Click() { ChooseColor(3); }                 // Game > Color > Blue
+    void Help1Click();                                    // Info > Help: the Rules page
+    void About1Click();                                   // Info > About
     void Image1MouseDown(std::int32_t x, std::int32_t y); // board, board pixels
     void RedPieceMouseDown(std::int32_t piece);           // Image(13 + piece), piece 1..12
     void Timer1Timer() { ComputerTurn(); }
@@ -98,7 +98,7 @@ public:
     // True when a visible crossed-out mark stands on the cell.
     bool MarkStandsOn(Cell cell) const;
 
-private:
+  private:
     void NewCommand();
     void ChooseColor(std::int32_t scheme);
     // Moves the green piece on `from` to `to` in both grids and on screen,

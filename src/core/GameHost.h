@@ -10,7 +10,7 @@ enum class CounterField { Edit1 = 1, Edit2 = 2, Edit3 = 3 };
 // What the game asks of the window around it. The desktop window and the
 // headless driver implement it; the game never reads anything back.
 class GameHost {
-public:
+  public:
     virtual ~GameHost() = default;
     // A modal message box with an OK button; returns once it is closed.
     virtual void ShowMessage(std::string_view text) = 0;

@@ -11,8 +11,8 @@ namespace tarvex {
 // inputs and one mode flag, calls, and clears the flag afterwards.
 struct GameState {
     // Hit-testing: the point to look up and the cell found.
-    std::int32_t HitX = 0;      // board pixels for a click; an image's Left for a selection or probe
-    std::int32_t HitY = 0;      // board pixels for a click; an image's Top for a selection or probe
+    std::int32_t HitX = 0; // board pixels for a click; an image's Left for a selection or probe
+    std::int32_t HitY = 0; // board pixels for a click; an image's Top for a selection or probe
     std::int32_t HitNumber = 0; // CellNumber of the cell found; 0 when none
     std::int32_t HitCol = 0;    // column of the last cell found
     std::int32_t HitRow = 0;    // row of the last cell found
@@ -40,10 +40,10 @@ struct GameState {
     std::int32_t FromRow = 0;
     std::int32_t ToCol = 0;
     std::int32_t ToRow = 0;
-    std::int32_t AdvanceStop = 0;                // ends the piece-advance loop
-    std::int32_t AdvanceTries = 0;               // AdvancePiece calls in this turn
-    std::int32_t PullSource = 0;                 // cell number of the piece being pulled in
-    std::array<std::int32_t, 8> PullTargets{};   // knight cell numbers of the block cell tried
+    std::int32_t AdvanceStop = 0;              // ends the piece-advance loop
+    std::int32_t AdvanceTries = 0;             // AdvancePiece calls in this turn
+    std::int32_t PullSource = 0;               // cell number of the piece being pulled in
+    std::array<std::int32_t, 8> PullTargets{}; // knight cell numbers of the block cell tried
 
     // The game, the window and the painting.
     std::int32_t MoveCount = 0;   // board clicks in this game

@@ -9,7 +9,7 @@ namespace tarvex {
 
 // A 14 x 14 plane of signed 32-bit values indexed [column][row].
 class Grid {
-public:
+  public:
     std::int32_t& operator[](Cell c) { return Cells[Index(c.Col)][Index(c.Row)]; }
     std::int32_t operator[](Cell c) const { return Cells[Index(c.Col)][Index(c.Row)]; }
     std::int32_t& At(std::int32_t col, std::int32_t row) { return Cells[Index(col)][Index(row)]; }
@@ -21,7 +21,7 @@ public:
             column.fill(value);
     }
 
-private:
+  private:
     static std::size_t Index(std::int32_t v) { return static_cast<std::size_t>(v); }
     std::array<std::array<std::int32_t, GridSize>, GridSize> Cells{};
 };

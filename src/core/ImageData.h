@@ -34,6 +34,8 @@ inline constexpr std::int32_t BoardHeight = 441;
 inline constexpr std::int32_t PieceSize = 35;
 
 // Red piece k (1..12) is image 13 + k.
-constexpr std::int32_t RedImageOf(std::int32_t piece) { return 13 + piece; }
+constexpr std::int32_t RedImageOf(std::int32_t piece) {
+    return 13 + piece;
+}
 
 } // namespace tarvex

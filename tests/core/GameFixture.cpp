@@ -44,8 +44,10 @@ bool StandsOn(const ImageData& image, Cell cell) {
         }
     for (std::int32_t c = 0; c < GridSize; ++c)
         for (std::int32_t r = 0; r < GridSize; ++r)
-            if (!IsPlayable({c, r}) && (game.CellState.At(c, r) != csBorder || game.CellPiece.At(c, r) != 1))
-                return ::testing::AssertionFailure() << "border cell (" << c << ", " << r << ") changed";
+            if (!IsPlayable({c, r}) &&
+                (game.CellState.At(c, r) != csBorder || game.CellPiece.At(c, r) != 1))
+                return ::testing::AssertionFailure()
+                       << "border cell (" << c << ", " << r << ") changed";
     return ::testing::AssertionSuccess();
 }
 
@@ -69,7 +71,8 @@ void GameFixture::PlaceGreen(std::int32_t image, Cell cell) {
 void GameFixture::PlaceRed(std::int32_t piece, Cell cell) {
     game.CellState[cell] = csHuman;
     game.CellPiece[cell] = piece;
-    game.Image[static_cast<std::size_t>(RedImageOf(piece))] = {PieceLeft(cell.Col), PieceTop(cell.Row), true};
+    game.Image[static_cast<std::size_t>(RedImageOf(piece))] = {PieceLeft(cell.Col),
+                                                               PieceTop(cell.Row), true};
 }
 
 void GameFixture::MoveRed(std::int32_t piece, Cell to) {

@@ -13,7 +13,7 @@ namespace tarvex::testing {
 
 // A window stand-in that records what the game shows.
 class RecordingHost : public GameHost {
-public:
+  public:
     void ShowMessage(std::string_view text) override { Messages.emplace_back(text); }
     void SetCounterText(CounterField field, std::string_view text) override {
         Counters[static_cast<std::size_t>(field)] = std::string(text);
@@ -37,7 +37,7 @@ public:
 
 // A game as the program has it after start-up and the first activation.
 class GameFixture : public ::testing::Test {
-protected:
+  protected:
     GameFixture() {
         game.FormCreate();
         game.FormActivate();

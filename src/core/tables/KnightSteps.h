@@ -19,6 +19,7 @@ struct KnightStep {
     std::int32_t HumanDY;
 };
 
+// clang-format off
 inline constexpr std::array<KnightStep, 8> KnightSteps{{
     {.Step = 1, .NumberChange = -21, .ColChange = -1, .RowChange = -2, .HumanDX = -40, .HumanDY = -80},
     {.Step = 2, .NumberChange = -19, .ColChange = +1, .RowChange = -2, .HumanDX = +40, .HumanDY = -80},
@@ -29,6 +30,7 @@ inline constexpr std::array<KnightStep, 8> KnightSteps{{
     {.Step = 7, .NumberChange = +19, .ColChange = -1, .RowChange = +2, .HumanDX = -40, .HumanDY = +80},
     {.Step = 8, .NumberChange = +21, .ColChange = +1, .RowChange = +2, .HumanDX = +40, .HumanDY = +80},
 }};
+// clang-format on
 
 constexpr bool KnightStepsConsistent() {
     for (std::size_t i = 0; i < KnightSteps.size(); ++i) {
@@ -40,6 +42,7 @@ constexpr bool KnightStepsConsistent() {
     }
     return true;
 }
-static_assert(KnightStepsConsistent(), "each knight step: in order, a knight's move, matching numbers and pixels");
+static_assert(KnightStepsConsistent(),
+              "each knight step: in order, a knight's move, matching numbers and pixels");
 
 } // namespace tarvex::tables

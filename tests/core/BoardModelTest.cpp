@@ -1,0 +1,149 @@
+#include "GameFixture.h"
+
+namespace tarvex::testing {
+namespace {
+
+struct Counts {
+    int Empty = 0, Border = 0, Computer = 0, Human = 0, HumanOnly = 0;
+};
+
+Counts CountStates(const Game& game) {
+    Counts n;
+    for (std::int32_t c = 0; c < GridSize; ++c)
+        for (std::int32_t r = 0; r < GridSize; ++r)
+            switch (game.CellState.At(c, r)) {
+            case csEmpty:
+                ++n.Empty;
+                break;
+            case csBorder:
+                ++n.Border;
+                break;
+            case csComputer:
+                ++n.Computer;
+                break;
+            case csHuman:
+                ++n.Human;
+                break;
+            case csHumanOnly:
+                ++n.HumanOnly;
+                break;
+            default:
+                break;
+            }
+    return n;
+}
+
+void ExpectStartPosition(const Game& game) {
+    const Counts n = CountStates(game);
+    EXPECT_EQ(n.Computer, 12);
+    EXPECT_EQ(n.Human, 12);
+    EXPECT_EQ(n.HumanOnly, 2);
+    EXPECT_EQ(n.Empty, 74);
+    EXPECT_EQ(n.Border, 96);
+    for (std::int32_t n2 = 2; n2 <= 13; ++n2) {
+        const Cell cell{2 + (n2 - 2) % 3, 2 + (n2 - 2) / 3};
+        EXPECT_EQ(game.CellPiece[cell], n2);
+        EXPECT_EQ(game.Image[static_cast<std::size_t>(n2)].Left, PieceLeft(cell.Col));
+        EXPECT_EQ(game.Image[static_cast<std::size_t>(n2)].Top, PieceTop(cell.Row));
+    }
+    for (std::int32_t k = 1; k <= 12; ++k) {
+        const Cell cell{9 + (k - 1) % 3, 8 + (k - 1) / 3};
+        EXPECT_EQ(game.CellState[cell], csHuman);
+        EXPECT_EQ(game.CellPiece[cell], 0) << "an unmoved red piece has no number in CellPiece";
+    }
+    EXPECT_EQ(game.CellState.At(5, 8), csHumanOnly);
+    EXPECT_EQ(game.CellState.At(8, 5), csHumanOnly);
+    EXPECT_FALSE(game.Image[ColumnMarkImage].Visible);
+    EXPECT_FALSE(game.Image[RowMarkImage].Visible);
+    EXPECT_TRUE(ImagesMatchGrids(game));
+}
+
+TEST_F(GameFixture, FirstActivationStartsTheFirstGameInGrayUsualModeWithZeroCounters) {
+    ExpectStartPosition(game);
+    EXPECT_EQ(game.UsualMode, 1);
+    EXPECT_EQ(game.BoardColor, 2);
+    EXPECT_EQ(game.PieceCursor, 2);
+    EXPECT_EQ(game.Activated, 1);
+    EXPECT_EQ(host.Counters[1], "0");
+    EXPECT_EQ(host.Counters[2], "0");
+    EXPECT_EQ(host.Counters[3], "0");
+    EXPECT_FALSE(host.InfoShown);
+    // The well-known corner images and pixel positions.
+    EXPECT_EQ(game.Image[14].Left, 308);
+    EXPECT_EQ(game.Image[14].Top, 294);
+    EXPECT_EQ(game.Image[25].Left, 388);
+    EXPECT_EQ(game.Image[25].Top, 414);
+    EXPECT_EQ(game.CellNumber.At(11, 11), 100);
+    EXPECT_EQ(game.CellLeft.At(11, 2), 380);
+    EXPECT_EQ(game.CellTop.At(2, 11), 380);
+    EXPECT_EQ(game.CellNumber.At(1, 5), 0);
+}
+
+TEST_F(GameFixture, LaterActivationsStartNoNewGame) {
+    MoveRed(1, {8, 6});
+    game.Timer1Timer();
+    game.FormActivate();
+    EXPECT_EQ(game.CellState.At(8, 6), csHuman);
+    EXPECT_EQ(game.MoveCount, 1);
+}
+
+TEST_F(GameFixture, NewGameRestoresTheStartWhateverThePreviousGameLeft) {
+    game.Button3Click(); // obstacle mode
+    game.Li1Click();     // green scheme
+    for (int i = 0; i < 40; ++i) {
+        MoveRed(1 + i % 12, {8, 6});
+        game.Timer1Timer();
+    }
+    game.Manoeuvre5 = 1;
+    game.Wins = 3;
+    game.GameOver = 1;
+    game.RowMarkPhase = 2;
+    game.Button1Click();
+    ExpectStartPosition(game);
+    EXPECT_EQ(game.MoveCount, 0);
+    EXPECT_EQ(game.Manoeuvre5, 0);
+    EXPECT_EQ(game.GameOver, 0);
+    EXPECT_EQ(game.Wins, 3);
+    EXPECT_EQ(game.UsualMode, 0);
+    EXPECT_EQ(game.BoardColor, 1);
+    EXPECT_EQ(game.ChosenColor, 1);
+    EXPECT_EQ(game.ColumnMarkPhase, 0);
+    EXPECT_EQ(game.RowMarkPhase, 2) << "the row mark goes on with its cycle";
+}
+
+TEST_F(GameFixture, ModeCommandsNeverChangeTheBoard) {
+    const Game before = game;
+    game.Button3Click();
+    EXPECT_EQ(game.UsualMode, 0);
+    game.No1Click();
+    EXPECT_EQ(game.UsualMode, 1);
+    game.Yes1Click();
+    EXPECT_EQ(game.UsualMode, 0);
+    game.Button4Click();
+    for (std::int32_t c = 0; c < GridSize; ++c)
+        for (std::int32_t r = 0; r < GridSize; ++r)
+            EXPECT_EQ(game.CellState.At(c, r), before.CellState.At(c, r));
+    EXPECT_EQ(game.Image1Canvas.Pixels(), before.Image1Canvas.Pixels());
+}
+
+TEST_F(GameFixture, ExitCommandsCloseTheMainWindow) {
+    game.Button2Click();
+    EXPECT_TRUE(host.Closed);
+    host.Closed = false;
+    game.Exit2Click();
+    EXPECT_TRUE(host.Closed);
+}
+
+TEST_F(GameFixture, HelpAndAboutChooseThePageAndShowTheDialog) {
+    game.Help1Click();
+    EXPECT_EQ(game.InfoPage, 2);
+    EXPECT_TRUE(host.InfoShown);
+    game.FormActivate();
+    EXPECT_FALSE(host.InfoShown);
+    game.About1Click();
+    EXPECT_EQ(game.InfoPage, 1);
+    EXPECT_TRUE(host.InfoShown);
+}
+
+} // namespace
+} // namespace tarvex::testing

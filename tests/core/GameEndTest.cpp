@@ -1,0 +1,133 @@
+#include "GameFixture.h"
+
+namespace tarvex::testing {
+namespace {
+
+// Fills the green start block with `reds` red pieces and the red start block
+// with `home` pieces (green ones, the rest of the 24 parked).
+class GameEnd : public GameFixture {
+  protected:
+    void SetUpBlocks(int reds, int home) {
+        ClearBoard();
+        int placed = 0;
+        for (std::int32_t r = 2; r <= 5; ++r)
+            for (std::int32_t c = 2; c <= 4; ++c)
+                if (placed < reds)
+                    PlaceRed(++placed, {c, r});
+        placed = 0;
+        for (std::int32_t r = 8; r <= 11; ++r)
+            for (std::int32_t c = 9; c <= 11; ++c)
+                if (placed < home) {
+                    PlaceGreen(2 + placed, {c, r});
+                    ++placed;
+                }
+    }
+};
+
+struct ResultCase {
+    int Reds, Home, MoveCount;
+    const char* Message; // nullptr: no result
+    int Edit;
+    friend std::ostream& operator<<(std::ostream& os, const ResultCase& c) {
+        return os << c.Reds << " red in the goal, " << c.Home << " home, move " << c.MoveCount;
+    }
+};
+
+class GameEndResults : public GameEnd, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(GameEndResults, AnnouncesOnceAndCountsTheResult) {
+    const ResultCase& test = GetParam();
+    SetUpBlocks(test.Reds, test.Home);
+    game.MoveCount = test.MoveCount;
+    game.CheckGameEnd();
+    if (test.Message == nullptr) {
+        EXPECT_TRUE(host.Messages.empty());
+        EXPECT_EQ(game.GameOver, 0);
+        return;
+    }
+    ASSERT_EQ(host.Messages, std::vector<std::string>{test.Message});
+    EXPECT_EQ(game.GameOver, 1);
+    EXPECT_EQ(host.Counters[static_cast<std::size_t>(test.Edit)], "1");
+    EXPECT_EQ(game.Wins + game.Losses + game.Draws, 1);
+    // A game has one result: a later check announces nothing.
+    game.CheckGameEnd();
+    EXPECT_EQ(host.Messages.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, GameEndResults,
+    ::testing::Values(ResultCase{0, 12, 1, nullptr, 0},           // the first turn of a game
+                      ResultCase{12, 11, 40, "You have won ", 1}, // ends in a blank
+                      ResultCase{12, 0, 3, "You have won ", 1},
+                      ResultCase{11, 12, 11, "You have lost", 2},
+                      ResultCase{0, 12, 10, nullptr, 0}, // no loss before the 11th click
+                      ResultCase{0, 12, 11, "You have lost", 2},
+                      ResultCase{12, 12, 5, "It was a draw", 3},
+                      ResultCase{11, 11, 50, nullptr, 0}));
+
+TEST_F(GameFixture, ElevenIdleClicksLoseAtTheComputersAnswer) {
+    for (int i = 1; i <= 11; ++i) {
+        game.Image1MouseDown(0, 0);
+        game.Timer1Timer();
+        EXPECT_EQ(host.Messages.empty(), i < 11) << "click " << i;
+    }
+    EXPECT_EQ(host.Messages, std::vector<std::string>{"You have lost"});
+    EXPECT_EQ(game.Losses, 1);
+    EXPECT_EQ(host.Counters[2], "1");
+    // Play goes on without a second result; New clears GameOver and keeps the counters.
+    game.Image1MouseDown(0, 0);
+    game.Timer1Timer();
+    EXPECT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(game.MoveCount, 12);
+    game.Button1Click();
+    EXPECT_EQ(game.GameOver, 0);
+    EXPECT_EQ(game.Losses, 1);
+    for (int i = 1; i <= 11; ++i) {
+        game.Image1MouseDown(0, 0);
+        game.Timer1Timer();
+    }
+    EXPECT_EQ(host.Messages.size(), 2u);
+    EXPECT_EQ(host.Counters[2], "2");
+    EXPECT_EQ(host.Counters[1], "0");
+}
+
+// The human's 12th piece reaches the green start block while one cell of the
+// red start block is free. The position is judged after the computer's answer:
+// when that answer fills the last free cell it is a draw, else a win.
+class LastArrival : public GameFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LastArrival, IsJudgedAfterTheComputersAnswer) {
+    const bool computerCanFill = GetParam();
+    ClearBoard();
+    std::int32_t k = 1;
+    for (std::int32_t r = 2; r <= 5; ++r)
+        for (std::int32_t c = 2; c <= 4; ++c)
+            if (!(c == 4 && r == 5))
+                PlaceRed(k++, {c, r});
+    PlaceRed(12, {6, 6});
+    std::int32_t n = 2;
+    for (std::int32_t r = 8; r <= 11; ++r)
+        for (std::int32_t c = 9; c <= 11; ++c)
+            if (!(c == 10 && r == 8))
+                PlaceGreen(n++, {c, r});
+    if (computerCanFill)
+        PlaceGreen(13, {8, 7}); // advances (+2, +1) into (10, 8)
+    game.MoveCount = 20;
+
+    MoveRed(12, {4, 5});
+    EXPECT_TRUE(host.Messages.empty()) << "nothing is judged before the computer's answer";
+    game.Timer1Timer();
+    if (computerCanFill) {
+        EXPECT_EQ(host.Messages, std::vector<std::string>{"It was a draw"});
+        EXPECT_EQ(host.Counters[3], "1");
+    } else {
+        EXPECT_EQ(host.Messages, std::vector<std::string>{"You have won "});
+        EXPECT_EQ(host.Counters[1], "1");
+    }
+    EXPECT_TRUE(ImagesMatchGrids(game));
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawOrWin, LastArrival, ::testing::Bool());
+
+} // namespace
+} // namespace tarvex::testing
