@@ -1,0 +1,82 @@
+#include "Simulator.h"
+
+#include "BoardPpm.h"
+#include "Command.h"
+#include "StateJson.h"
+
+#include <string>
+
+namespace tarvex::sim {
+
+Simulator::Simulator(std::ostream& out, std::ostream& err)
+    : Out(out), Err(err), Host(out), TheGame(Host) {
+    TheGame.FormCreate();
+    TheGame.FormActivate();
+}
+
+int Simulator::Run(std::istream& script) {
+    std::string line;
+    while (std::getline(script, line))
+        if (!RunLine(line))
+            return 2;
+    return 0;
+}
+
+bool Simulator::Fail(std::string_view what, std::string_view line) {
+    Out << std::flush;
+    Err << "tarvex-sim: line " << LineNumber << ": " << what << ": " << line << '\n' << std::flush;
+    return false;
+}
+
+bool Simulator::RunLine(std::string_view line) {
+    ++LineNumber;
+    const ParseResult parsed = ParseCommand(line);
+    if (!parsed.Ok)
+        return Fail(parsed.Error.What, line);
+    const Command& command = *parsed.Ok;
+    using Kind = Command::Kind;
+    switch (command.What) {
+    case Kind::Skip:
+        break;
+    case Kind::Activate:
+        TheGame.FormActivate();
+        break;
+    case Kind::New:
+        TheGame.Button1Click();
+        break;
+    case Kind::Select:
+        TheGame.RedPieceMouseDown(command.A);
+        break;
+    case Kind::Click:
+        TheGame.Image1MouseDown(command.A, command.B);
+        break;
+    case Kind::Tick:
+        if (TheGame.Timer1.Enabled)
+            TheGame.Timer1Timer();
+        break;
+    case Kind::Obstacle:
+        TheGame.Button3Click();
+        break;
+    case Kind::Usual:
+        TheGame.Button4Click();
+        break;
+    case Kind::Color:
+        if (command.A == 1)
+            TheGame.Li1Click();
+        else if (command.A == 2)
+            TheGame.Light1Click();
+        else
+            TheGame.Dark1Click();
+        break;
+    case Kind::Dump:
+        Out << StateJson(TheGame, Host).dump() << '\n' << std::flush;
+        break;
+    case Kind::Board:
+        if (!WriteBoardPpm(TheGame.Image1Canvas, command.Path))
+            return Fail("cannot write file", line);
+        break;
+    }
+    return true;
+}
+
+} // namespace tarvex::sim

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Game.h"
+#include "SimHost.h"
+
+#include <istream>
+#include <ostream>
+#include <string_view>
+
+namespace tarvex::sim {
+
+// Runs a script of window events against the game, as the desktop program
+// would after start-up and its first activation. Output goes to `out` line by
+// line as it happens; the first bad line stops the run with one line on `err`.
+class Simulator {
+  public:
+    Simulator(std::ostream& out, std::ostream& err);
+
+    // Runs every line; returns the exit status: 0, or 2 after a bad line.
+    int Run(std::istream& script);
+    // Runs one line; false (after reporting it) when the line is bad.
+    bool RunLine(std::string_view line);
+
+    const Game& State() const { return TheGame; }
+
+  private:
+    bool Fail(std::string_view what, std::string_view line);
+
+    std::ostream& Out;
+    std::ostream& Err;
+    SimHost Host;
+    Game TheGame;
+    long LineNumber = 0;
+};
+
+} // namespace tarvex::sim

@@ -1,0 +1,24 @@
+#!/bin/sh
+# The driver as a program: reads a FILE argument, exit statuses, one error line.
+set -eu
+sim="$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+
+printf 'select 1\nclick 270 215\ntick\ndump\n' > "$dir/script"
+"$sim" "$dir/script" > "$dir/out"
+test "$(wc -l < "$dir/out")" -eq 1
+grep -q '"Image14":{"Left":268,"Top":214,"Visible":1}' "$dir/out"
+
+status=0
+"$sim" "$dir/missing" > "$dir/out" 2> "$dir/err" || status=$?
+test "$status" -eq 2
+test "$(wc -l < "$dir/err")" -eq 1
+grep -q '^tarvex-sim: ' "$dir/err"
+
+status=0
+printf 'dump\nfly 1\ndump\n' | "$sim" > "$dir/out" 2> "$dir/err" || status=$?
+test "$status" -eq 2
+test "$(wc -l < "$dir/out")" -eq 1
+test "$(cat "$dir/err")" = "tarvex-sim: line 2: unknown command: fly 1"
+echo ok
