@@ -1,8 +1,25 @@
 #include "Game.h"
+#include "tables/CornerMoves.h"
 
 namespace tarvex {
 
-// Placeholder until this rule set is written: it moves nothing.
-void Game::FillCorner() {}
+// Packs the target block from its far corner outward: the first corner move
+// whose source holds a green piece and whose target is free is made.
+void Game::FillCorner() {
+    for (const auto& move : tables::CornerMoves) {
+        if (ComputerMoved != 0)
+            break;
+        FromCol = move.From.Col;
+        FromRow = move.From.Row;
+        ToCol = move.To.Col;
+        ToRow = move.To.Row;
+        MoveDX = move.MoveDX;
+        MoveDY = move.MoveDY;
+        TryComputerMove();
+    }
+    // The pull-in that follows starts from zero offsets.
+    MoveDX = 0;
+    MoveDY = 0;
+}
 
 } // namespace tarvex

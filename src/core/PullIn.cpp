@@ -1,17 +1,71 @@
+#include "CellState.h"
 #include "Game.h"
+#include "tables/KnightSteps.h"
+#include "tables/PullInLines.h"
 
 namespace tarvex {
 
-// Placeholder until this rule set is written: it moves nothing.
-void Game::PullIn() {}
+// Brings a green piece waiting just outside the target block into a free
+// block cell. On each scan line only the first green piece met is tried; when
+// it finds no move, MoveDX and MoveDY are still 0 (FillCorner left them so)
+// and the shift moves nothing.
+void Game::PullIn() {
+    for (const auto& line : tables::PullInLines) {
+        if (ComputerMoved != 0)
+            break;
+        for (std::int32_t i = 0; i < line.Length; ++i) {
+            const Cell cell = line.Cells[static_cast<std::size_t>(i)];
+            CursorCol = cell.Col;
+            CursorRow = cell.Row;
+            if (CellState[cell] != csComputer)
+                continue;
+            PullSource = CellNumber[cell];
+            MovePiece = CellPiece[cell];
+            PullIntoBlock();
+            ShiftComputerImage();
+            break;
+        }
+    }
+}
 
-// Placeholder until this rule set is written: it moves nothing.
-void Game::PullIntoBlock() {}
+// Tries every block cell in turn; once a move is made, the rest find nothing.
+void Game::PullIntoBlock() {
+    for (const Cell cell : tables::PullBlockOrder) {
+        FromCol = cell.Col;
+        FromRow = cell.Row;
+        PullToCell();
+    }
+}
 
-// Placeholder until this rule set is written: it moves nothing.
-void Game::PullToCell() {}
+// A free block cell: its eight knight cell numbers, then the comparisons.
+void Game::PullToCell() {
+    if (CellState.At(FromCol, FromRow) != csEmpty)
+        return;
+    const std::int32_t n = CellNumber.At(FromCol, FromRow);
+    for (const auto& step : tables::KnightSteps)
+        PullTargets[static_cast<std::size_t>(step.Step - 1)] = n + step.NumberChange;
+    TryPullMove();
+}
 
-// Placeholder until this rule set is written: it moves nothing.
-void Game::TryPullMove() {}
+// The piece on the scan cursor enters the free block cell when its number is
+// one of the compared knight cell numbers of that cell.
+void Game::TryPullMove() {
+    const std::int32_t c = CursorCol;
+    const std::int32_t r = CursorRow;
+    for (const auto& test : tables::PullTests) {
+        if (ComputerMoved != 0)
+            break;
+        if (PullTargets[static_cast<std::size_t>(test.Entry - 1)] != PullSource)
+            continue;
+        const Cell to{c + test.ColChange, r + test.RowChange};
+        MoveDX = test.MoveDX;
+        MoveDY = test.MoveDY;
+        ComputerMoved = 1;
+        CellState.At(c, r) = csEmpty;
+        CellState[to] = csComputer;
+        CellPiece.At(c, r) = 0;
+        CellPiece[to] = MovePiece;
+    }
+}
 
 } // namespace tarvex
