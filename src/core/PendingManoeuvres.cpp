@@ -1,8 +1,26 @@
+#include "CellState.h"
 #include "Game.h"
+#include "tables/ManoeuvreSteps.h"
 
 namespace tarvex {
 
-// Placeholder until this rule set is written: it moves nothing.
-void Game::ContinueManoeuvre() {}
+// Makes the pending step of a manoeuvre begun in an earlier turn. A step needs
+// its piece still on its source and its target free; when the human has
+// spoilt that, the manoeuvre is dropped (its flag becomes 0), nothing moves
+// and the turn goes on with the rest of the cascade.
+void Game::ContinueManoeuvre() {
+    for (const auto& step : tables::ManoeuvreSteps) {
+        if (ComputerMoved != 0)
+            break;
+        if (this->*step.Flag != step.FlagValue)
+            continue;
+        if (CellState[step.From] != csComputer || CellState[step.To] != csEmpty) {
+            this->*step.Flag = 0;
+            continue;
+        }
+        MoveComputerPiece(step.From, step.To);
+        this->*step.Flag = step.FlagAfter;
+    }
+}
 
 } // namespace tarvex

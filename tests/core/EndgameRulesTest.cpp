@@ -1,0 +1,227 @@
+#include "tables/EndgameRules.h"
+#include "GameFixture.h"
+#include "GameStateFields.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace tarvex::testing {
+namespace {
+
+class EndgameRules : public GameFixture {
+  protected:
+    bool ImagesUnchanged(const Images& before) const {
+        return std::equal(before.begin(), before.end(), game.Image.begin(),
+                          [](const ImageData& a, const ImageData& b) {
+                              return a.Left == b.Left && a.Top == b.Top && a.Visible == b.Visible;
+                          });
+    }
+    std::int32_t NonZeroFlags() const {
+        return static_cast<std::int32_t>(std::count_if(ManoeuvreFlags.begin(), ManoeuvreFlags.end(),
+                                                       [&](auto f) { return game.*f != 0; }));
+    }
+    void Start() {
+        game.ComputerMoved = 0;
+        game.StartManoeuvre();
+    }
+    // One computer turn after a board click that moves nothing.
+    void Turn() {
+        game.Image1MouseDown(0, 0);
+        game.Timer1Timer();
+    }
+    bool Fits(const tables::EndgameRule& r) const {
+        return r.HasMove && game.CellState[r.Empty] == csEmpty &&
+               game.CellState[r.Computer] == csComputer && game.CellState[r.From] == csComputer &&
+               game.CellState[r.To] == csEmpty;
+    }
+};
+
+// Each rule with its pieces and free cells, every earlier rule that would
+// also fit spoilt by a red piece on a cell this rule does not use.
+TEST_F(EndgameRules, EveryRuleMakesItsMoveWhenItIsTheFirstThatFits) {
+    for (const auto& rule : tables::EndgameRules) {
+        if (!rule.HasMove)
+            continue;
+        SCOPED_TRACE(::testing::Message() << "endgame rule " << rule.Rule);
+        ClearBoard();
+        PlaceGreen(2, rule.Computer);
+        const std::int32_t moved = rule.From == rule.Computer ? 2 : 3;
+        if (moved == 3)
+            PlaceGreen(3, rule.From);
+        std::int32_t red = 1;
+        const auto used = [&](Cell c) {
+            return c == rule.Empty || c == rule.Computer || c == rule.From || c == rule.To;
+        };
+        for (const auto& earlier : tables::EndgameRules) {
+            if (earlier.Rule == rule.Rule)
+                break;
+            if (!Fits(earlier))
+                continue;
+            ASSERT_FALSE(used(earlier.Empty) && used(earlier.To)) << "rule " << earlier.Rule;
+            PlaceRed(red++, used(earlier.Empty) ? earlier.To : earlier.Empty);
+        }
+        Start();
+        EXPECT_EQ(game.ComputerMoved, 1);
+        EXPECT_EQ(game.CellState[rule.From], csEmpty);
+        EXPECT_EQ(game.CellPiece[rule.From], 0);
+        EXPECT_EQ(game.CellState[rule.To], csComputer);
+        EXPECT_EQ(game.CellPiece[rule.To], moved);
+        EXPECT_EQ(CellOfImage(moved), rule.To);
+        EXPECT_EQ(game.MoveDX, 40 * (rule.To.Col - rule.From.Col));
+        EXPECT_EQ(game.MoveDY, 40 * (rule.To.Row - rule.From.Row));
+        if (rule.Flag != nullptr) {
+            EXPECT_EQ(game.*rule.Flag, rule.FlagValue);
+            EXPECT_EQ(NonZeroFlags(), 1);
+            game.*rule.Flag = 0;
+        } else {
+            EXPECT_EQ(NonZeroFlags(), 0);
+        }
+        EXPECT_TRUE(ImagesMatchGrids(game));
+    }
+}
+
+TEST_F(EndgameRules, TheEarlierRuleWinsAndItsManoeuvreGoesOn) {
+    // Rules 1 and 9 both fit; rule 1 takes (11,7) to (9,6), and the pending
+    // step takes it on to (10,8) in the next turn.
+    ClearBoard();
+    PlaceGreen(2, {11, 7});
+    PlaceGreen(3, {8, 8});
+    Start();
+    EXPECT_EQ(CellOfImage(2), (Cell{9, 6}));
+    EXPECT_EQ(game.MoveDX, -80);
+    EXPECT_EQ(game.MoveDY, -40);
+    EXPECT_EQ(game.Manoeuvre1, 1);
+    EXPECT_EQ(CellOfImage(3), (Cell{8, 8}));
+    EXPECT_TRUE(ImagesMatchGrids(game));
+    Turn();
+    EXPECT_EQ(CellOfImage(2), (Cell{10, 8}));
+    EXPECT_EQ(game.Manoeuvre1, 0);
+    EXPECT_TRUE(ImagesMatchGrids(game));
+}
+
+TEST_F(EndgameRules, RuleThreeIsFollowedOverThreeTurns) {
+    // (7,11) cannot advance, and its corner and pull-in move to (9,10) is
+    // blocked: the turn reaches rule 3, which enters (8,9); the next two
+    // turns take the piece to (9,7) and (7,8); the fourth is ordinary again.
+    ClearBoard();
+    PlaceGreen(5, {7, 11});
+    PlaceRed(1, {9, 10});
+    const std::vector<std::pair<Cell, std::int32_t>> turns{
+        {{8, 9}, 1}, {{9, 7}, 2}, {{7, 8}, 0}, {{9, 9}, 0}};
+    for (const auto& [cell, flag] : turns) {
+        Turn();
+        EXPECT_EQ(CellOfImage(5), cell);
+        EXPECT_EQ(game.Manoeuvre2, flag);
+        EXPECT_TRUE(ImagesMatchGrids(game));
+    }
+}
+
+TEST_F(EndgameRules, RuleTwentyFourLeavesStageTwoPending) {
+    ClearBoard();
+    PlaceGreen(4, {8, 9});
+    Start();
+    EXPECT_EQ(CellOfImage(4), (Cell{9, 7}));
+    EXPECT_EQ(game.Manoeuvre2, 2);
+    Turn();
+    EXPECT_EQ(CellOfImage(4), (Cell{7, 8}));
+    EXPECT_EQ(game.Manoeuvre2, 0);
+    EXPECT_TRUE(ImagesMatchGrids(game));
+}
+
+TEST_F(EndgameRules, RuleTwentySixMovesThePieceOnNineNineThenBringsTheOther) {
+    ClearBoard();
+    PlaceGreen(2, {9, 9});
+    PlaceGreen(3, {8, 11});
+    PlaceRed(1, {10, 8});
+    PlaceRed(2, {10, 9});
+    Start();
+    EXPECT_EQ(CellOfImage(2), (Cell{11, 8}));
+    EXPECT_EQ(game.MoveDX, 80);
+    EXPECT_EQ(game.MoveDY, -40);
+    EXPECT_EQ(game.Manoeuvre14, 1);
+    EXPECT_TRUE(ImagesMatchGrids(game));
+    Turn();
+    EXPECT_EQ(CellOfImage(3), (Cell{9, 9}));
+    EXPECT_EQ(game.Manoeuvre14, 0);
+    EXPECT_TRUE(ImagesMatchGrids(game));
+}
+
+// Boards on which a rule's tests hold but its move cannot be made, or no
+// rule's tests hold: the listed result is what the rules make of them.
+struct RuleCase {
+    const char* Name;
+    std::vector<Cell> Greens; // images 2, 3, ...
+    std::vector<Cell> Reds;
+    std::int32_t MovedImage; // 0: nothing moves
+    Cell To;
+    std::int32_t GameState::*Flag;
+    friend std::ostream& operator<<(std::ostream& os, const RuleCase& c) { return os << c.Name; }
+};
+
+class EndgameRuleCases : public EndgameRules, public ::testing::WithParamInterface<RuleCase> {};
+
+TEST_P(EndgameRuleCases, ApplyOnlyWhenTheMoveCanBeMade) {
+    const RuleCase& test = GetParam();
+    ClearBoard();
+    std::int32_t green = 2;
+    for (const Cell cell : test.Greens)
+        PlaceGreen(green++, cell);
+    std::int32_t red = 1;
+    for (const Cell cell : test.Reds)
+        PlaceRed(red++, cell);
+    const auto before = game.Image;
+    Start();
+    if (test.MovedImage == 0) {
+        EXPECT_EQ(game.ComputerMoved, 0);
+        EXPECT_TRUE(ImagesUnchanged(before));
+        EXPECT_EQ(NonZeroFlags(), 0);
+    } else {
+        EXPECT_EQ(game.ComputerMoved, 1);
+        EXPECT_EQ(CellOfImage(test.MovedImage), test.To);
+        if (test.Flag != nullptr) {
+            EXPECT_EQ(game.*test.Flag, 1);
+        }
+        EXPECT_EQ(NonZeroFlags(), test.Flag != nullptr ? 1 : 0);
+    }
+    EXPECT_TRUE(ImagesMatchGrids(game));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, EndgameRuleCases,
+    ::testing::Values(
+        // Rule 19 moves the piece on (9,9): without a green piece there it does not apply.
+        RuleCase{"RuleNineteenWithNineNineEmpty", {{8, 7}}, {}, 0, {}, nullptr},
+        RuleCase{"RuleNineteenWithNineNineRed", {{8, 7}}, {{9, 9}}, 0, {}, nullptr},
+        // Rule 26 likewise; rule 27 needs (9,9) free, so rule 30 is next.
+        RuleCase{"RuleTwentySixWithNineNineRed",
+                 {{8, 11}},
+                 {{10, 8}, {10, 9}, {9, 9}},
+                 2,
+                 {7, 9},
+                 &GameState::Manoeuvre16},
+        // Rules 1 and 6 find their target (9,6) taken; rule 10 is next.
+        RuleCase{
+            "TargetTakenTriesTheNextRule", {{11, 7}}, {{9, 6}}, 2, {10, 5}, &GameState::Manoeuvre6},
+        // Rules 4 and 5 spoilt; rule 13 has no move and rule 33 needs (9,8).
+        RuleCase{"RuleThirteenNeverMoves", {{9, 7}}, {{9, 9}, {11, 6}, {9, 8}}, 0, {}, nullptr},
+        // Red pieces on the computer cells do not count.
+        RuleCase{"RedPiecesAreNotTested",
+                 {},
+                 {{11, 7}, {8, 8}, {9, 7}, {8, 9}, {11, 6}, {9, 6}},
+                 0,
+                 {},
+                 nullptr}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
+TEST_F(EndgameRules, NothingHappensOnceAPieceHasMoved) {
+    ClearBoard();
+    PlaceGreen(2, {9, 6});
+    const auto before = game.Image;
+    game.ComputerMoved = 1;
+    game.StartManoeuvre();
+    EXPECT_TRUE(ImagesUnchanged(before));
+    EXPECT_TRUE(ImagesMatchGrids(game));
+}
+
+} // namespace
+} // namespace tarvex::testing
