@@ -4,32 +4,42 @@
 
 namespace tarvex {
 
+namespace {
+// The only column (or row) whose cell window can hold the coordinate v: the
+// windows lie 40 pixels apart, the first from 21 to 58. Returns 0 for none.
+std::int32_t CandidateLine(std::int32_t v) {
+    if (v < 21)
+        return 0;
+    const std::int32_t line = FirstPlayable + (v - 21) / 40;
+    return line <= LastPlayable ? line : 0;
+}
+} // namespace
+
 // Finds the playable cell whose window holds (HitX, HitY) and does with it what
-// the mode flags ask. A cell's window runs from CellLeft + 1 to CellLeft + 38
-// (and likewise down), so windows are 2 pixels apart and at most one matches.
+// the mode flags ask. A cell's window runs strictly between CellLeft and
+// CellLeft + 39 (and likewise down), so windows are 2 pixels apart and at most
+// one cell holds the point: only that candidate needs testing.
 void Game::HitTest() {
     HitNumber = 0;
-    for (std::int32_t r = FirstPlayable; r <= LastPlayable; ++r)
-        for (std::int32_t c = FirstPlayable; c <= LastPlayable; ++c) {
-            std::int32_t count = 0;
-            if (CellLeft.At(c, r) < HitX && HitX < CellLeft.At(c, r) + 39)
-                ++count;
-            if (CellTop.At(c, r) < HitY && HitY < CellTop.At(c, r) + 39)
-                ++count;
-            if (count != 2)
-                continue;
-            HitNumber = CellNumber.At(c, r);
-            HitCol = c;
-            HitRow = r;
-            CursorCol = c;
-            CursorRow = r;
-            if (SelectMode == 1)
-                ComputeKnightTargets();
-            if (MoveMode == 1)
-                TryHumanMove();
-            if (ProbeMode == 1)
-                ProbeAdvance();
-        }
+    const std::int32_t c = CandidateLine(HitX);
+    const std::int32_t r = CandidateLine(HitY);
+    if (c == 0 || r == 0)
+        return;
+    if (!(CellLeft.At(c, r) < HitX && HitX < CellLeft.At(c, r) + 39))
+        return;
+    if (!(CellTop.At(c, r) < HitY && HitY < CellTop.At(c, r) + 39))
+        return;
+    HitNumber = CellNumber.At(c, r);
+    HitCol = c;
+    HitRow = r;
+    CursorCol = c;
+    CursorRow = r;
+    if (SelectMode == 1)
+        ComputeKnightTargets();
+    if (MoveMode == 1)
+        TryHumanMove();
+    if (ProbeMode == 1)
+        ProbeAdvance();
 }
 
 // The eight cell numbers a knight reaches from HitNumber, in step order. None

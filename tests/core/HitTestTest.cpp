@@ -71,3 +71,31 @@ TEST_F(GameFixture, TargetsOffTheBoardAreStoredUnchecked) {
 
 } // namespace
 } // namespace tarvex::testing
+
+namespace tarvex::testing {
+namespace {
+
+// Every point of the board image and around it finds exactly the cell whose
+// window (strictly between CellLeft and CellLeft + 39, likewise down) holds it.
+TEST_F(GameFixture, EveryPointFindsTheCellWhoseWindowHoldsIt) {
+    for (std::int32_t y = -2; y <= 445; ++y)
+        for (std::int32_t x = -2; x <= 440; ++x) {
+            std::int32_t expected = 0;
+            for (std::int32_t r = FirstPlayable; r <= LastPlayable; ++r)
+                for (std::int32_t c = FirstPlayable; c <= LastPlayable; ++c)
+                    if (game.CellLeft.At(c, r) < x && x < game.CellLeft.At(c, r) + 39 &&
+                        game.CellTop.At(c, r) < y && y < game.CellTop.At(c, r) + 39)
+                        expected = game.CellNumber.At(c, r);
+            game.HitX = x;
+            game.HitY = y;
+            game.HitTest();
+            if (game.HitNumber != expected) {
+                ADD_FAILURE() << "(" << x << ", " << y << ") found " << game.HitNumber
+                              << " instead of " << expected;
+                return;
+            }
+        }
+}
+
+} // namespace
+} // namespace tarvex::testing
