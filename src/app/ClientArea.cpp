@@ -1,0 +1,114 @@
+#include "ClientArea.h"
+
+#include "Fonts.h"
+#include "ImageControl.h"
+#include "Pixmaps.h"
+#include "layout/Anchoring.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace tarvex::app {
+
+namespace {
+void SetColors(QWidget* widget, QPalette::ColorRole background, const layout::Control& row) {
+    QPalette palette = widget->palette();
+    if (row.Background != layout::ParentColor)
+        palette.setColor(background, ToColor(row.Background));
+    if (row.OwnFont != nullptr)
+        palette.setColor(QPalette::Text, ToColor(row.OwnFont->TextColor));
+    widget->setPalette(palette);
+}
+} // namespace
+
+ClientArea::ClientArea(std::span<const layout::Control> controls, const layout::Font& windowFont,
+                       QWidget* parent)
+    : QWidget(parent) {
+    for (const auto& row : controls) {
+        if (row.Kind == layout::ControlKind::Timer)
+            continue;
+        QWidget* widget = Create(row, windowFont);
+        widget->setObjectName(ToQString(row.Name));
+        widget->setGeometry(row.Left, row.Top, row.Width, row.Height);
+        widget->setVisible(row.Visible);
+        Controls.emplace_back(&row, widget);
+    }
+    SetTabOrder();
+}
+
+QWidget* ClientArea::Create(const layout::Control& row, const layout::Font& windowFont) {
+    const QFont font = row.OwnFont != nullptr ? ToFont(*row.OwnFont) : ToFont(windowFont, row.Bold);
+    switch (row.Kind) {
+    case layout::ControlKind::Button: {
+        auto* button = new QPushButton(ToQString(row.Caption), this);
+        button->setFont(font);
+        return button;
+    }
+    case layout::ControlKind::Label: {
+        auto* label = new QLabel(ToQString(row.Caption), this);
+        label->setFont(font);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        SetColors(label, QPalette::Window, row);
+        return label;
+    }
+    case layout::ControlKind::Edit: {
+        auto* edit = new QLineEdit(this);
+        edit->setFont(font);
+        edit->setReadOnly(row.ReadOnly);
+        edit->setFrame(row.Border);
+        SetColors(edit, QPalette::Base, row);
+        return edit;
+    }
+    case layout::ControlKind::Memo: {
+        auto* memo = new QPlainTextEdit(this);
+        memo->setFont(font);
+        memo->setReadOnly(row.ReadOnly);
+        if (!row.Border)
+            memo->setFrameShape(QFrame::NoFrame);
+        memo->setVerticalScrollBarPolicy(row.VerticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                               : Qt::ScrollBarAsNeeded);
+        SetColors(memo, QPalette::Base, row);
+        return memo;
+    }
+    case layout::ControlKind::Image:
+    case layout::ControlKind::Timer:
+        break;
+    }
+    auto* image = new ImageControl(this);
+    image->SetPicture(PictureOf(row.Picture));
+    return image;
+}
+
+void ClientArea::SetTabOrder() {
+    std::vector<std::pair<const layout::Control*, QWidget*>> stops;
+    for (const auto& entry : Controls)
+        if (entry.first->TabOrder >= 0)
+            stops.push_back(entry);
+        else
+            entry.second->setFocusPolicy(Qt::NoFocus);
+    std::sort(stops.begin(), stops.end(),
+              [](const auto& a, const auto& b) { return a.first->TabOrder < b.first->TabOrder; });
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        setTabOrder(stops[i - 1].second, stops[i].second);
+}
+
+void ClientArea::resizeEvent(QResizeEvent* event) {
+    if (LaidOutSize.isEmpty()) {
+        LaidOutSize = event->size();
+        return;
+    }
+    for (const auto& [row, widget] : Controls) {
+        if (row->PlacedByGame)
+            continue;
+        const auto r = layout::AnchoredRect(*row, LaidOutSize.width(), LaidOutSize.height(),
+                                            width(), height());
+        widget->setGeometry(r.Left, r.Top, r.Width, r.Height);
+    }
+}
+
+} // namespace tarvex::app

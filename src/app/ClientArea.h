@@ -1,0 +1,41 @@
+#pragma once
+
+#include "layout/LayoutTypes.h"
+
+#include <QSize>
+#include <QWidget>
+
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace tarvex::app {
+
+// The client area of a window: creates the controls of a layout table in
+// table order (so a later one lies above an earlier one), named as in the
+// table, and keeps them at their anchored places when the area is resized.
+// Controls placed by the game are left to the window.
+class ClientArea : public QWidget {
+  public:
+    ClientArea(std::span<const layout::Control> controls, const layout::Font& windowFont,
+               QWidget* parent = nullptr);
+
+    template <class W> W* Find(std::string_view name) const {
+        for (const auto& [row, widget] : Controls)
+            if (row->Name == name)
+                return qobject_cast<W*>(widget);
+        return nullptr;
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    QWidget* Create(const layout::Control& row, const layout::Font& windowFont);
+    void SetTabOrder();
+
+    std::vector<std::pair<const layout::Control*, QWidget*>> Controls;
+    QSize LaidOutSize; // the size the anchors count from: the area's first size
+};
+
+} // namespace tarvex::app

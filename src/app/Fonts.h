@@ -1,0 +1,21 @@
+#pragma once
+
+#include "layout/LayoutTypes.h"
+
+#include <QFont>
+#include <QString>
+
+namespace tarvex::app {
+
+// "MS Sans Serif" is not found on Linux. Liberation Sans (Debian's
+// fonts-liberation) stands in for it: at 11 pixels its bold captions fit the
+// laid-out label boxes, where the default fallback would overflow them.
+inline constexpr const char* StandInFamily = "Liberation Sans";
+
+// The font at the pixel height it has at 96 dots per inch, so that texts keep
+// their size in the pixel layout on any screen. `bold` adds bold weight.
+QFont ToFont(const layout::Font& font, bool bold = false);
+
+QString ToQString(std::string_view text);
+
+} // namespace tarvex::app

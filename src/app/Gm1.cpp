@@ -1,0 +1,199 @@
+#include "Gm1.h"
+
+#include "ClientArea.h"
+#include "Fonts.h"
+#include "Gm2.h"
+#include "ImageControl.h"
+#include "Pixmaps.h"
+#include "layout/Handlers.h"
+#include "layout/MainWindowLayout.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <map>
+
+using tarvex::layout::Handler;
+namespace layout = tarvex::layout;
+namespace app = tarvex::app;
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), GameData(*this) {
+    const auto& window = layout::MainWindow;
+    setObjectName(app::ToQString(window.Name));
+    setWindowTitle(app::ToQString(window.Caption));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(app::ToFont(window.WindowFont));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, app::ToColor(window.Background));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    BuildMenu();
+    Area = new app::ClientArea(layout::MainControls, window.WindowFont, this);
+    Area->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(Area);
+    for (std::int32_t n = 1; n < tarvex::ImageCount; ++n)
+        Images[static_cast<std::size_t>(n)] =
+            Area->Find<app::ImageControl>("Image" + std::to_string(n));
+    Counters = {Area->Find<QLineEdit>("Edit1"), Area->Find<QLineEdit>("Edit2"),
+                Area->Find<QLineEdit>("Edit3")};
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setSingleShot(true);
+    ConnectControls();
+
+    // The menu bar and the client area fill the laid-out outer size less the
+    // frame it was laid out with; the window opens centred on its screen.
+    resize(layout::MainContentWidth, layout::MainContentHeight);
+    if (const QScreen* s = screen())
+        move(s->geometry().x() + (s->geometry().width() - window.OuterWidth) / 2,
+             s->geometry().y() + (s->geometry().height() - window.OuterHeight) / 2);
+
+    qApp->installEventFilter(this);
+    Run(Handler::FormCreate);
+}
+
+void TForm1::BuildMenu() {
+    auto* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    std::map<std::string_view, QMenu*> menus;
+    for (const auto& item : layout::MainMenu) {
+        const bool holdsItems = std::any_of(layout::MainMenu.begin(), layout::MainMenu.end(),
+                                            [&](const auto& i) { return i.Parent == item.Name; });
+        const QString caption = app::ToQString(item.Caption);
+        const QString name = app::ToQString(item.Name);
+        if (holdsItems) {
+            QMenu* menu = item.Parent.empty() ? bar->addMenu(caption)
+                                              : menus.at(item.Parent)->addMenu(caption);
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            menus[item.Name] = menu;
+        } else {
+            QAction* action = item.Parent.empty() ? bar->addAction(caption)
+                                                  : menus.at(item.Parent)->addAction(caption);
+            action->setObjectName(name);
+            connect(action, &QAction::triggered, this, [this, h = item.OnClick] { Run(h); });
+        }
+    }
+}
+
+void TForm1::ConnectControls() {
+    for (const auto& row : layout::MainControls) {
+        if (row.Event == Handler::None)
+            continue;
+        switch (row.Kind) {
+        case layout::ControlKind::Button:
+            connect(Area->Find<QPushButton>(row.Name), &QPushButton::clicked, this,
+                    [this, h = row.Event] { Run(h); });
+            break;
+        case layout::ControlKind::Image:
+            connect(Images[static_cast<std::size_t>(row.ImageNumber)],
+                    &app::ImageControl::MouseDown, this,
+                    [this, h = row.Event, n = row.ImageNumber](QPoint p) {
+                        if (h == Handler::Image1MouseDown)
+                            Run(h, p.x(), p.y());
+                        else
+                            Run(h, n);
+                    });
+            break;
+        case layout::ControlKind::Timer:
+            Timer1.setInterval(row.Interval);
+            connect(&Timer1, &QTimer::timeout, this, [this, h = row.Event] { Run(h); });
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void TForm1::Run(Handler handler, std::int32_t x, std::int32_t y) {
+    layout::RunHandler(GameData, handler, x, y);
+    ShowGameState();
+}
+
+// Moves and shows the piece images where the game has them, and mirrors the
+// game's Timer1: started when the game enables it and it is not running,
+// stopped when the game disables it.
+void TForm1::ShowGameState() {
+    for (std::int32_t n = tarvex::FirstGreenImage; n < tarvex::ImageCount; ++n) {
+        const auto& placed = GameData.Image[static_cast<std::size_t>(n)];
+        auto* image = Images[static_cast<std::size_t>(n)];
+        image->move(placed.Left, placed.Top);
+        image->setVisible(placed.Visible);
+    }
+    if (GameData.Timer1.Enabled && !Timer1.isActive())
+        Timer1.start(GameData.Timer1.Interval);
+    else if (!GameData.Timer1.Enabled && Timer1.isActive())
+        Timer1.stop();
+}
+
+void TForm1::ShowMessage(std::string_view text) {
+    ShowGameState();
+    QMessageBox box(this);
+    box.setWindowTitle(app::ToQString(layout::ApplicationTitle));
+    box.setText(app::ToQString(text));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+void TForm1::SetCounterText(tarvex::CounterField field, std::string_view text) {
+    Counters[static_cast<std::size_t>(field) - 1]->setText(app::ToQString(text));
+}
+
+void TForm1::BoardPainted() {
+    Images[1]->SetPicture(app::ToImage(GameData.Image1Canvas));
+}
+
+void TForm1::ShowInfoDialog() {
+    if (InfoDialog == nullptr)
+        return;
+    InfoDialog->show();
+    InfoDialog->raise();
+    InfoDialog->activateWindow();
+}
+
+void TForm1::HideInfoDialog() {
+    if (InfoDialog != nullptr)
+        InfoDialog->hide();
+}
+
+void TForm1::CloseMainWindow() {
+    close();
+}
+
+// The first game starts when the window first appears: a window manager
+// activates the window only later, and without one it is never activated.
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (FirstShown)
+        return;
+    FirstShown = true;
+    Run(Handler::FormActivate);
+}
+
+// The window's activation handler runs when the window becomes active while
+// another window of this application was active (the information dialog, a
+// message box); returning from another application does not count.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || !widget->isWindow())
+        return false;
+    if (event->type() == QEvent::WindowActivate) {
+        const bool fromOwnWindow = OwnWindowActive && !MainWindowActive;
+        OwnWindowActive = true;
+        MainWindowActive = widget == this;
+        if (MainWindowActive && fromOwnWindow && FirstShown)
+            Run(Handler::FormActivate);
+    } else if (event->type() == QEvent::WindowDeactivate &&
+               QApplication::activeWindow() == nullptr) {
+        OwnWindowActive = false;
+        MainWindowActive = false;
+    }
+    return false;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Game.h"
+#include "GameHost.h"
+#include "layout/LayoutTypes.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <array>
+
+class QLineEdit;
+
+namespace tarvex::app {
+class ClientArea;
+class ImageControl;
+} // namespace tarvex::app
+
+class TForm2;
+
+// The main window: the board, the pieces, the buttons, the counters and the
+// menu, laid out by the main window's table. It owns the game, passes every
+// event to the game's handler and then shows the game's images and timer.
+class TForm1 : public QMainWindow, public tarvex::GameHost {
+    Q_OBJECT
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    tarvex::Game& TheGame() { return GameData; }
+    void SetInfoDialog(TForm2* dialog) { InfoDialog = dialog; }
+    tarvex::app::ClientArea* Client() const { return Area; }
+
+    // What the game asks of the window.
+    void ShowMessage(std::string_view text) override;
+    void SetCounterText(tarvex::CounterField field, std::string_view text) override;
+    void BoardPainted() override;
+    void ShowInfoDialog() override;
+    void HideInfoDialog() override;
+    void CloseMainWindow() override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildMenu();
+    void ConnectControls();
+    // Runs one handler of the game, then shows what it changed.
+    void Run(tarvex::layout::Handler handler, std::int32_t x = 0, std::int32_t y = 0);
+    void ShowGameState();
+
+    tarvex::Game GameData;
+    tarvex::app::ClientArea* Area = nullptr;
+    std::array<tarvex::app::ImageControl*, tarvex::ImageCount> Images{};
+    std::array<QLineEdit*, 3> Counters{};
+    QTimer Timer1;
+    QPointer<TForm2> InfoDialog;
+    bool FirstShown = false;
+    bool OwnWindowActive = false;  // a window of this application is active
+    bool MainWindowActive = false; // and it is this one
+};

@@ -1,0 +1,73 @@
+#include "Gm2.h"
+
+#include "ClientArea.h"
+#include "Fonts.h"
+#include "Pixmaps.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace layout = tarvex::layout;
+namespace app = tarvex::app;
+
+TForm2::TForm2(const tarvex::GameState& state, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      State(state) {
+    const auto& window = layout::InfoDialog;
+    setObjectName(app::ToQString(window.Name));
+    setWindowTitle(app::ToQString(window.Caption));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(app::ToFont(window.WindowFont));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, app::ToColor(window.Background));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    Area = new app::ClientArea(layout::InfoControls, window.WindowFont, this);
+    Area->setGeometry(0, 0, window.ClientWidth, window.ClientHeight);
+    setFixedSize(window.ClientWidth, window.ClientHeight);
+    Memo1 = Area->Find<QPlainTextEdit>("Memo1");
+    Labels = {Area->Find<QLabel>("Label1"), Area->Find<QLabel>("Label2"),
+              Area->Find<QLabel>("Label3")};
+    for (const auto& row : layout::InfoControls)
+        if (row.Event == layout::Handler::CloseInfoDialog)
+            connect(Area->Find<QPushButton>(row.Name), &QPushButton::clicked, this,
+                    &QWidget::close);
+
+    if (const QScreen* s = screen())
+        move(s->geometry().x() + (s->geometry().width() - window.ClientWidth) / 2,
+             s->geometry().y() + (s->geometry().height() - window.ClientHeight) / 2);
+    if (window.VisibleAtCreation)
+        show();
+}
+
+bool TForm2::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        layout::OnInfoDialogActivate(State.InfoPage, *this);
+    return QWidget::event(event);
+}
+
+void TForm2::ClearText() {
+    Memo1->clear();
+}
+
+void TForm2::SetTextFontPoints(std::int32_t points) {
+    Memo1->setFont(app::ToFont({.Family = layout::WindowFont.Family, .Points = points}));
+}
+
+void TForm2::SetFirstLine(std::string_view line) {
+    Memo1->setPlainText(app::ToQString(line));
+}
+
+void TForm2::AppendLine(std::string_view line) {
+    Memo1->appendPlainText(app::ToQString(line));
+}
+
+void TForm2::SetLabelsVisible(bool visible) {
+    for (QLabel* label : Labels)
+        label->setVisible(visible);
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "LayoutTypes.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tarvex::layout {
+
+inline constexpr std::string_view ApplicationTitle = "Tarvex 1.7";
+
+inline constexpr Font WindowFont{.Family = "MS Sans Serif", .Points = 8};
+
+// The three counter fields: white bold text 16 pixels high on teal.
+inline constexpr Font CounterFont{
+    .Family = "MS Sans Serif", .PixelHeight = 16, .Bold = true, .TextColor = clWhite};
+
+inline constexpr Window MainWindow{
+    .Name = "Form1",
+    .ClassName = "TForm1",
+    .Caption = "Tarvex 1.7",
+    .OuterWidth = 562,
+    .OuterHeight = 537,
+    .Frame = FrameKind::Sizeable,
+    .SystemMenu = true,
+    .MinimizeBox = true,
+    .MaximizeBox = false,
+    .Background = clSilver,
+    .WindowFont = WindowFont,
+    .Centred = true,
+    .VisibleAtCreation = false,
+};
+
+// The frame the main window's outer size was laid out with: sizing borders of
+// 4 pixels and a caption of 19. The menu bar and the client area together
+// fill the rest, 554 x 510.
+inline constexpr std::int32_t LayoutFrameBorder = 4;
+inline constexpr std::int32_t LayoutCaptionHeight = 19;
+inline constexpr std::int32_t MainContentWidth = MainWindow.OuterWidth - 2 * LayoutFrameBorder;
+inline constexpr std::int32_t MainContentHeight =
+    MainWindow.OuterHeight - 2 * LayoutFrameBorder - LayoutCaptionHeight;
+
+// The controls in layout order: a later control lies above an earlier one, so
+// the pieces lie above the board and the crossed-out marks above the pieces.
+// clang-format off
+inline constexpr std::array<Control, 38> MainControls{{
+    {.Name = "Image1", .Kind = ControlKind::Image, .Left = 8, .Top = 32, .Width = 435, .Height = 441, .Event = Handler::Image1MouseDown, .ImageNumber = 1, .Picture = PictureKind::Board},
+    {.Name = "Image2", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 2, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
+    {.Name = "Image3", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 3, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
+    {.Name = "Image4", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 4, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
+    {.Name = "Image5", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 5, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
+    {.Name = "Image6", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 6, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
+    {.Name = "Image7", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 7, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
+    {.Name = "Image8", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 8, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
+    {.Name = "Image9", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 9, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
+    {.Name = "Image10", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 10, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
+    {.Name = "Image11", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 11, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
+    {.Name = "Image12", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 12, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
+    {.Name = "Image13", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 13, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
+    {.Name = "Image14", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceMouseDown, .ImageNumber = 14, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image15", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceMouseDown, .ImageNumber = 15, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image16", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceMouseDown, .ImageNumber = 16, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image17", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceMouseDown, .ImageNumber = 17, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image18", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceMouseDown, .ImageNumber = 18, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image19", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceMouseDown, .ImageNumber = 19, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image20", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceMouseDown, .ImageNumber = 20, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image21", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceMouseDown, .ImageNumber = 21, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image22", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceMouseDown, .ImageNumber = 22, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image23", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceMouseDown, .ImageNumber = 23, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image24", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceMouseDown, .ImageNumber = 24, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image25", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceMouseDown, .ImageNumber = 25, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image26", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 26, .PlacedByGame = true, .Picture = PictureKind::Mark, .Transparent = true},
+    {.Name = "Image27", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 27, .PlacedByGame = true, .Picture = PictureKind::Mark, .Transparent = true},
+    {.Name = "Button1", .Kind = ControlKind::Button, .Left = 456, .Top = 40, .Width = 75, .Height = 25, .Caption = "New", .Event = Handler::Button1Click, .TabOrder = 0},
+    {.Name = "Label2", .Kind = ControlKind::Label, .Left = 456, .Top = 96, .Width = 82, .Height = 13, .Caption = "You have won", .Bold = true},
+    {.Name = "Edit1", .Kind = ControlKind::Edit, .Left = 456, .Top = 114, .Width = 81, .Height = 28, .OwnFont = &CounterFont, .Background = clTeal, .Anchors = AnchorRight, .TabOrder = 2},
+    {.Name = "Label3", .Kind = ControlKind::Label, .Left = 456, .Top = 144, .Width = 79, .Height = 13, .Caption = "You have lost", .Bold = true},
+    {.Name = "Edit2", .Kind = ControlKind::Edit, .Left = 456, .Top = 160, .Width = 81, .Height = 28, .OwnFont = &CounterFont, .Background = clTeal, .TabOrder = 3},
+    {.Name = "Label1", .Kind = ControlKind::Label, .Left = 456, .Top = 192, .Width = 77, .Height = 13, .Caption = "It was a draw", .Bold = true},
+    {.Name = "Edit3", .Kind = ControlKind::Edit, .Left = 456, .Top = 208, .Width = 81, .Height = 28, .OwnFont = &CounterFont, .Background = clTeal, .TabOrder = 6},
+    {.Name = "Button3", .Kind = ControlKind::Button, .Left = 456, .Top = 288, .Width = 75, .Height = 25, .Caption = "Obstacle", .Event = Handler::Button3Click, .TabOrder = 4},
+    {.Name = "Button4", .Kind = ControlKind::Button, .Left = 456, .Top = 320, .Width = 75, .Height = 25, .Caption = "Usual", .Event = Handler::Button4Click, .TabOrder = 5},
+    {.Name = "Button2", .Kind = ControlKind::Button, .Left = 456, .Top = 400, .Width = 75, .Height = 25, .Caption = "Exit", .Event = Handler::Button2Click, .TabOrder = 1},
+    {.Name = "Timer1", .Kind = ControlKind::Timer, .Event = Handler::Timer1Timer, .Interval = 10, .Enabled = false},
+}};
+
+// Game1: New1, Exit1 (Yes1, No1), Color1 (Li1, Light1, Dark1), Exit2.
+// Info1: Help1, About1. No item has a check mark or a shortcut key.
+inline constexpr std::array<MenuItem, 13> MainMenu{{
+    {.Name = "Game1", .Caption = "Game"},
+    {.Name = "New1", .Caption = "New", .Parent = "Game1", .OnClick = Handler::New1Click},
+    {.Name = "Exit1", .Caption = "Modes", .Parent = "Game1"},
+    {.Name = "Yes1", .Caption = "Obstacle", .Parent = "Exit1", .OnClick = Handler::Yes1Click},
+    {.Name = "No1", .Caption = "Usual", .Parent = "Exit1", .OnClick = Handler::No1Click},
+    {.Name = "Color1", .Caption = "Color", .Parent = "Game1"},
+    {.Name = "Li1", .Caption = "Green", .Parent = "Color1", .OnClick = Handler::Li1Click},
+    {.Name = "Light1", .Caption = "Gray", .Parent = "Color1", .OnClick = Handler::Light1Click},
+    {.Name = "Dark1", .Caption = "Blue", .Parent = "Color1", .OnClick = Handler::Dark1Click},
+    {.Name = "Exit2", .Caption = "Exit", .Parent = "Game1", .OnClick = Handler::Exit2Click},
+    {.Name = "Info1", .Caption = "Info"},
+    {.Name = "Help1", .Caption = "Help", .Parent = "Info1", .OnClick = Handler::Help1Click},
+    {.Name = "About1", .Caption = "About", .Parent = "Info1", .OnClick = Handler::About1Click},
+}};
+// clang-format on
+
+} // namespace tarvex::layout
