@@ -43,8 +43,8 @@ class GameFixture : public ::testing::Test {
         game.FormActivate();
     }
 
-    // Empties the playing area; every piece image is hidden and parked off
-    // the board until placed.
+    // Empties the playing area; every piece image is parked off the board
+    // until placed.
     void ClearBoard();
     // Puts green image n (2..13) or red piece k (1..12) on a cell, in the grids
     // and on screen. A red piece placed so counts as moved (its number in CellPiece).
