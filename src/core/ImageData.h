@@ -11,6 +11,7 @@ struct ImageData {
     std::int32_t Left = 0;
     std::int32_t Top = 0;
     bool Visible = true;
+    friend constexpr bool operator==(const ImageData&, const ImageData&) = default;
 };
 
 // Image numbers of the main window: Image1 is the board, Image2..Image13 the

@@ -6,15 +6,7 @@
 namespace tarvex::testing {
 namespace {
 
-class CornerFilling : public GameFixture {
-  protected:
-    bool ImagesUnchanged(const Images& before) const {
-        return std::equal(before.begin(), before.end(), game.Image.begin(),
-                          [](const ImageData& a, const ImageData& b) {
-                              return a.Left == b.Left && a.Top == b.Top && a.Visible == b.Visible;
-                          });
-    }
-};
+using CornerFilling = GameFixture;
 
 // Each row alone: a green piece on its source and the targets of the earlier
 // rows from the same source taken, so that this row is the first that fits.
@@ -78,7 +70,7 @@ TEST_F(CornerFilling, RowsWithARedSourceOrATakenTargetAreSkipped) {
     EXPECT_EQ(game.ComputerMoved, 0);
     EXPECT_EQ(game.MoveDX, 0) << "cleared for the pull-in";
     EXPECT_EQ(game.MoveDY, 0);
-    EXPECT_TRUE(ImagesUnchanged(before));
+    EXPECT_TRUE(game.Image == before);
     EXPECT_TRUE(ImagesMatchGrids(game));
 
     // The block and the four outside sources full, greens and reds mixed:
@@ -98,7 +90,7 @@ TEST_F(CornerFilling, RowsWithARedSourceOrATakenTargetAreSkipped) {
     before = game.Image;
     game.FillCorner();
     EXPECT_EQ(game.ComputerMoved, 0);
-    EXPECT_TRUE(ImagesUnchanged(before));
+    EXPECT_TRUE(game.Image == before);
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
 

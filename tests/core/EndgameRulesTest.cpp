@@ -10,24 +10,9 @@ namespace {
 
 class EndgameRules : public GameFixture {
   protected:
-    bool ImagesUnchanged(const Images& before) const {
-        return std::equal(before.begin(), before.end(), game.Image.begin(),
-                          [](const ImageData& a, const ImageData& b) {
-                              return a.Left == b.Left && a.Top == b.Top && a.Visible == b.Visible;
-                          });
-    }
-    std::int32_t NonZeroFlags() const {
-        return static_cast<std::int32_t>(std::count_if(ManoeuvreFlags.begin(), ManoeuvreFlags.end(),
-                                                       [&](auto f) { return game.*f != 0; }));
-    }
     void Start() {
         game.ComputerMoved = 0;
         game.StartManoeuvre();
-    }
-    // One computer turn after a board click that moves nothing.
-    void Turn() {
-        game.Image1MouseDown(0, 0);
-        game.Timer1Timer();
     }
     bool Fits(const tables::EndgameRule& r) const {
         return r.HasMove && game.CellState[r.Empty] == csEmpty &&
@@ -173,7 +158,7 @@ TEST_P(EndgameRuleCases, ApplyOnlyWhenTheMoveCanBeMade) {
     Start();
     if (test.MovedImage == 0) {
         EXPECT_EQ(game.ComputerMoved, 0);
-        EXPECT_TRUE(ImagesUnchanged(before));
+        EXPECT_TRUE(game.Image == before);
         EXPECT_EQ(NonZeroFlags(), 0);
     } else {
         EXPECT_EQ(game.ComputerMoved, 1);
@@ -219,7 +204,7 @@ TEST_F(EndgameRules, NothingHappensOnceAPieceHasMoved) {
     const auto before = game.Image;
     game.ComputerMoved = 1;
     game.StartManoeuvre();
-    EXPECT_TRUE(ImagesUnchanged(before));
+    EXPECT_TRUE(game.Image == before);
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
 

@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include "GameInvariant.h"
+#include "GameStateFields.h"
 
 namespace tarvex::testing {
 
@@ -39,6 +40,13 @@ void GameFixture::PlaceRed(std::int32_t piece, Cell cell) {
 void GameFixture::MoveRed(std::int32_t piece, Cell to) {
     game.RedPieceMouseDown(piece);
     game.Image1MouseDown(CellCentreX(to.Col), CellCentreY(to.Row));
+}
+
+std::int32_t GameFixture::NonZeroFlags() const {
+    std::int32_t set = 0;
+    for (const auto flag : ManoeuvreFlags)
+        set += game.*flag != 0;
+    return set;
 }
 
 Cell GameFixture::CellOfImage(std::int32_t image) const {

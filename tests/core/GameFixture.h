@@ -54,6 +54,13 @@ class GameFixture : public ::testing::Test {
     void MoveRed(std::int32_t piece, Cell to);
     static std::int32_t CellCentreX(std::int32_t col) { return CellLeftOf(col) + 20; }
     static std::int32_t CellCentreY(std::int32_t row) { return CellTopOf(row) + 20; }
+    // One computer turn after a board click that moves nothing.
+    void Turn() {
+        game.Image1MouseDown(0, 0);
+        game.Timer1Timer();
+    }
+    // How many manoeuvre flags are set.
+    std::int32_t NonZeroFlags() const;
     // The cell a shown image stands on.
     Cell CellOfImage(std::int32_t image) const;
 

@@ -10,16 +10,6 @@ namespace {
 
 class PendingManoeuvre : public GameFixture {
   protected:
-    bool ImagesUnchanged(const Images& before) const {
-        return std::equal(before.begin(), before.end(), game.Image.begin(),
-                          [](const ImageData& a, const ImageData& b) {
-                              return a.Left == b.Left && a.Top == b.Top && a.Visible == b.Visible;
-                          });
-    }
-    std::int32_t NonZeroFlags() const {
-        return static_cast<std::int32_t>(std::count_if(ManoeuvreFlags.begin(), ManoeuvreFlags.end(),
-                                                       [&](auto f) { return game.*f != 0; }));
-    }
     void Continue() {
         game.ComputerMoved = 0;
         game.ContinueManoeuvre();
@@ -67,7 +57,7 @@ TEST_F(PendingManoeuvre, NothingPendingChangesNothing) {
     Continue();
     EXPECT_EQ(game.ComputerMoved, 0);
     EXPECT_EQ(NonZeroFlags(), 0);
-    EXPECT_TRUE(ImagesUnchanged(before));
+    EXPECT_TRUE(game.Image == before);
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
 
@@ -129,7 +119,7 @@ TEST_P(SpoiltManoeuvre, ClearsTheFlagAndMovesNothing) {
     Continue();
     EXPECT_EQ(game.*test.Flag, 0);
     EXPECT_EQ(game.ComputerMoved, 0);
-    EXPECT_TRUE(ImagesUnchanged(before));
+    EXPECT_TRUE(game.Image == before);
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
 

@@ -18,12 +18,6 @@ struct PullCase {
 
 class PullInFixture : public GameFixture {
   protected:
-    bool ImagesUnchanged(const Images& before) const {
-        return std::equal(before.begin(), before.end(), game.Image.begin(),
-                          [](const ImageData& a, const ImageData& b) {
-                              return a.Left == b.Left && a.Top == b.Top && a.Visible == b.Visible;
-                          });
-    }
     void Pull() {
         game.ComputerMoved = 0;
         game.MoveDX = 0;
@@ -90,7 +84,7 @@ TEST_F(PullInLines, OnlyTheFirstGreenPieceOfALineIsTried) {
     const auto before = game.Image;
     Pull();
     EXPECT_EQ(game.ComputerMoved, 0);
-    EXPECT_TRUE(ImagesUnchanged(before));
+    EXPECT_TRUE(game.Image == before);
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
 
