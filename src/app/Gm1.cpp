@@ -44,8 +44,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), GameData(*this) {
             Area->Find<app::ImageControl>("Image" + std::to_string(n));
     Counters = {Area->Find<QLineEdit>("Edit1"), Area->Find<QLineEdit>("Edit2"),
                 Area->Find<QLineEdit>("Edit3")};
-    Timer1.setObjectName(QStringLiteral("Timer1"));
-    Timer1.setSingleShot(true);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
     ConnectControls();
 
     // The menu bar and the client area fill the laid-out outer size less the
@@ -103,8 +104,8 @@ void TForm1::ConnectControls() {
                     });
             break;
         case layout::ControlKind::Timer:
-            Timer1.setInterval(row.Interval);
-            connect(&Timer1, &QTimer::timeout, this, [this, h = row.Event] { Run(h); });
+            Timer1->setInterval(row.Interval);
+            connect(Timer1, &QTimer::timeout, this, [this, h = row.Event] { Run(h); });
             break;
         default:
             break;
@@ -127,10 +128,10 @@ void TForm1::ShowGameState() {
         image->move(placed.Left, placed.Top);
         image->setVisible(placed.Visible);
     }
-    if (GameData.Timer1.Enabled && !Timer1.isActive())
-        Timer1.start(GameData.Timer1.Interval);
-    else if (!GameData.Timer1.Enabled && Timer1.isActive())
-        Timer1.stop();
+    if (GameData.Timer1.Enabled && !Timer1->isActive())
+        Timer1->start(GameData.Timer1.Interval);
+    else if (!GameData.Timer1.Enabled && Timer1->isActive())
+        Timer1->stop();
 }
 
 void TForm1::ShowMessage(std::string_view text) {

@@ -28,6 +28,7 @@ class TForm1 : public QMainWindow, public tarvex::GameHost {
     explicit TForm1(QWidget* parent = nullptr);
 
     tarvex::Game& TheGame() { return GameData; }
+    const tarvex::Game& TheGame() const { return GameData; }
     void SetInfoDialog(TForm2* dialog) { InfoDialog = dialog; }
     tarvex::app::ClientArea* Client() const { return Area; }
 
@@ -54,7 +55,7 @@ class TForm1 : public QMainWindow, public tarvex::GameHost {
     tarvex::app::ClientArea* Area = nullptr;
     std::array<tarvex::app::ImageControl*, tarvex::ImageCount> Images{};
     std::array<QLineEdit*, 3> Counters{};
-    QTimer Timer1;
+    QTimer* Timer1 = nullptr;
     QPointer<TForm2> InfoDialog;
     bool FirstShown = false;
     bool OwnWindowActive = false;  // a window of this application is active

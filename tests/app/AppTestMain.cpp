@@ -1,0 +1,29 @@
+#include "AppTestSupport.h"
+#include "Application.h"
+
+#include <cstring>
+#include <iostream>
+
+// Runs one test class, named by the first argument, in the program's own
+// application object (the start-up tests need its exception handling).
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: tarvex-app-tests layout|play|dialog|startup [Qt Test options]\n";
+        return 2;
+    }
+    const char* which = argv[1];
+    argv[1] = argv[0];
+    --argc;
+    ++argv;
+    tarvex::app::Application app(argc, argv);
+    if (std::strcmp(which, "layout") == 0)
+        return RunLayoutTest(argc, argv);
+    if (std::strcmp(which, "play") == 0)
+        return RunPlayTest(argc, argv);
+    if (std::strcmp(which, "dialog") == 0)
+        return RunDialogTest(argc, argv);
+    if (std::strcmp(which, "startup") == 0)
+        return RunStartupTest(argc, argv);
+    std::cerr << "unknown test class " << which << "\n";
+    return 2;
+}

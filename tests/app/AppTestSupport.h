@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ClientArea.h"
+#include "Gm1.h"
+#include "Gm2.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+// The two windows as start-up makes them: the main window, then the dialog,
+// then the main window is shown.
+struct Windows {
+    TForm1 Form1;
+    TForm2 Form2{Form1.TheGame()};
+
+    explicit Windows(bool show = true) {
+        Form1.SetInfoDialog(&Form2);
+        if (show) {
+            Form1.show();
+            if (!QTest::qWaitForWindowActive(&Form1))
+                qWarning("the main window did not become active");
+        }
+    }
+    template <class W> W* Main(std::string_view name) const {
+        return Form1.Client()->Find<W>(name);
+    }
+    template <class W> W* Info(std::string_view name) const {
+        return Form2.Client()->Find<W>(name);
+    }
+};
+
+// Closes every modal message box that opens, keeping its text; `onOpen` runs
+// first, while the box is still open.
+class MessageBoxCloser : public QObject {
+  public:
+    explicit MessageBoxCloser(std::function<void()> onOpen = {}) : OnOpen(std::move(onOpen)) {
+        Poll.setInterval(5);
+        QObject::connect(&Poll, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            Texts << box->text();
+            Titles << box->windowTitle();
+            if (OnOpen)
+                OnOpen();
+            box->accept();
+        });
+        Poll.start();
+    }
+    QStringList Texts;
+    QStringList Titles;
+
+  private:
+    std::function<void()> OnOpen;
+    QTimer Poll;
+};
+
+// The runners of the test classes, one per file.
+int RunLayoutTest(int argc, char** argv);
+int RunPlayTest(int argc, char** argv);
+int RunDialogTest(int argc, char** argv);
+int RunStartupTest(int argc, char** argv);
