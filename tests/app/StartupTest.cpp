@@ -1,6 +1,8 @@
 #include "AppTestSupport.h"
 #include "Application.h"
 
+#include <QAction>
+#include <QPushButton>
 #include <QtTest>
 
 #include <stdexcept>
@@ -36,6 +38,21 @@ class StartupTest : public QObject {
             QCOMPARE(tarvex::app::RunGuarded(app, c.Body), c.Result);
             QCOMPARE(closer.Texts, c.Boxes);
         }
+    }
+
+    // Exit closes the main window, which ends the message loop even while the
+    // information dialog is open.
+    void closingTheMainWindowEndsTheProgram() {
+        Windows w;
+        w.Form1.findChild<QAction*>("Help1")->trigger();
+        QTRY_VERIFY(w.Form2.isVisible());
+        QTimer::singleShot(0, w.Main<QPushButton>("Button2"), &QPushButton::click);
+        QTimer guard; // ends a loop that would otherwise go on
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+        guard.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!w.Form1.isVisible());
     }
 };
 
