@@ -106,6 +106,7 @@ TEST(Simulator, ModesAndColoursReachTheGame) {
 struct BadLine {
     const char* Line;
     const char* What;
+    friend std::ostream& operator<<(std::ostream& os, const BadLine& b) { return os << b.Line; }
 };
 
 class BadInput : public ::testing::TestWithParam<BadLine> {};
