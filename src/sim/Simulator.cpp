@@ -72,7 +72,7 @@ bool Simulator::RunLine(std::string_view line) {
         Out << StateJson(TheGame, Host).dump() << '\n' << std::flush;
         break;
     case Kind::Board:
-        if (!WriteBoardPpm(TheGame.Image1Canvas, command.Path))
+        if (WriteBoardFiles && !WriteBoardPpm(TheGame.Image1Canvas, command.Path))
             return Fail("cannot write file", line);
         break;
     }

@@ -23,6 +23,10 @@ class Simulator {
 
     const Game& State() const { return TheGame; }
 
+    // Off: `board PATH` is still checked as a command but writes no file, for
+    // running scripts of unknown origin (fuzzing).
+    void SetBoardFiles(bool write) { WriteBoardFiles = write; }
+
   private:
     bool Fail(std::string_view what, std::string_view line);
 
@@ -31,6 +35,7 @@ class Simulator {
     SimHost Host;
     Game TheGame;
     long LineNumber = 0;
+    bool WriteBoardFiles = true;
 };
 
 } // namespace tarvex::sim
