@@ -1,5 +1,6 @@
 #include "ClientArea.h"
 
+#include "AccessibleNames.h"
 #include "Fonts.h"
 #include "ImageControl.h"
 #include "Pixmaps.h"
@@ -39,6 +40,7 @@ ClientArea::ClientArea(std::span<const layout::Control> controls, const layout::
         Controls.emplace_back(&row, widget);
     }
     SetTabOrder();
+    NameControls(Controls);
 }
 
 QWidget* ClientArea::Create(const layout::Control& row, const layout::Font& windowFont) {

@@ -1,5 +1,6 @@
 #include "Gm1.h"
 
+#include "AccessibleNames.h"
 #include "ClientArea.h"
 #include "Fonts.h"
 #include "Gm2.h"
@@ -73,6 +74,7 @@ void TForm1::BuildMenu() {
             QMenu* menu = item.Parent.empty() ? bar->addMenu(caption)
                                               : menus.at(item.Parent)->addMenu(caption);
             menu->setObjectName(name);
+            menu->setAccessibleName(caption); // the popup, named as the item that opens it
             menu->menuAction()->setObjectName(name);
             menus[item.Name] = menu;
         } else {
@@ -118,15 +120,17 @@ void TForm1::Run(Handler handler, std::int32_t x, std::int32_t y) {
     ShowGameState();
 }
 
-// Moves and shows the piece images where the game has them, and mirrors the
-// game's Timer1: started when the game enables it and it is not running,
-// stopped when the game disables it.
+// Moves and shows the piece images where the game has them, names them by
+// their cells for assistive technologies, and mirrors the game's Timer1:
+// started when the game enables it and it is not running, stopped when the
+// game disables it.
 void TForm1::ShowGameState() {
     for (std::int32_t n = tarvex::FirstGreenImage; n < tarvex::ImageCount; ++n) {
         const auto& placed = GameData.Image[static_cast<std::size_t>(n)];
         auto* image = Images[static_cast<std::size_t>(n)];
         image->move(placed.Left, placed.Top);
         image->setVisible(placed.Visible);
+        app::SetAccessibleName(image, app::PlacedImageName(n, placed));
     }
     if (GameData.Timer1.Enabled && !Timer1->isActive())
         Timer1->start(GameData.Timer1.Interval);

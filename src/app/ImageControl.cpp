@@ -1,5 +1,7 @@
 #include "ImageControl.h"
 
+#include "Pixmaps.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,14 +13,18 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
 
 void ImageControl::SetPicture(const QImage& picture) {
     Shown = picture;
+    Crisp = QPixmap();
     update();
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {
     if (Shown.isNull())
         return;
+    const qreal ratio = devicePixelRatioF();
+    if (Crisp.isNull() || Crisp.devicePixelRatio() != ratio)
+        Crisp = CrispPixmap(Shown, ratio);
     QPainter painter(this);
-    painter.drawImage(0, 0, Shown);
+    painter.drawPixmap(0, 0, Crisp);
 }
 
 // A double click arrives here twice, as two mouse-downs.

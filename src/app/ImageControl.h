@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QPoint>
 #include <QWidget>
 
@@ -9,7 +10,8 @@ namespace tarvex::app {
 // An image control: draws its picture at its top-left corner, lets the
 // controls beneath show through transparent pixels, and reports a mouse-down
 // of any button with the point in its own pixels. It takes every press, so a
-// press never reaches a control beneath it.
+// press never reaches a control beneath it. On a high-DPI screen the picture
+// is drawn scaled nearest-neighbour to the device pixels, never blurred.
 class ImageControl : public QWidget {
     Q_OBJECT
   public:
@@ -27,6 +29,7 @@ class ImageControl : public QWidget {
 
   private:
     QImage Shown;
+    QPixmap Crisp; // Shown at the device pixel ratio it was last drawn at
 };
 
 } // namespace tarvex::app

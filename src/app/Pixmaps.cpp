@@ -48,4 +48,31 @@ QColor ToColor(Color color) {
     return QColor(RedOf(color), GreenOf(color), BlueOf(color));
 }
 
+QImage ScaleNearest(const QImage& picture, QSize size) {
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage scaled(size, QImage::Format_ARGB32);
+    const qint64 w = source.width();
+    const qint64 h = source.height();
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(
+            source.constScanLine(static_cast<int>(y * h / size.height())));
+        auto* to = reinterpret_cast<QRgb*>(scaled.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            to[x] = from[x * w / size.width()];
+    }
+    return scaled;
+}
+
+QPixmap CrispPixmap(const QImage& picture, qreal ratio) {
+    const QSize device(qRound(picture.width() * ratio), qRound(picture.height() * ratio));
+    QPixmap pixmap =
+        QPixmap::fromImage(device == picture.size() ? picture : ScaleNearest(picture, device));
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+QImage IconImage(int size) {
+    return ScaleNearest(ToImage(pictures::IconPicture()), QSize(size, size));
+}
+
 } // namespace tarvex::app

@@ -6,6 +6,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
+#include <QSize>
+
+#include <array>
 
 namespace tarvex::app {
 
@@ -14,5 +18,20 @@ QImage ToImage(const pictures::Picture& picture);
 QImage ToImage(const Canvas& canvas); // the painted board
 QImage PictureOf(layout::PictureKind kind);
 QColor ToColor(Color color);
+
+// Nearest-neighbour scaling to `size`: every pixel of the result is one pixel
+// of the picture, never a blend. A size that is a whole multiple of the
+// picture's repeats each pixel that many times in each direction.
+QImage ScaleNearest(const QImage& picture, QSize size);
+
+// The picture for a screen with `ratio` device pixels per pixel: scaled to
+// the device pixels it covers with ScaleNearest and marked with that ratio,
+// so that it draws at its own size in pixels and stays crisp.
+QPixmap CrispPixmap(const QImage& picture, qreal ratio);
+
+// The program icon at each size it is made in: the 32 x 32 picture and its
+// renderings at whole multiples of it.
+inline constexpr std::array<int, 4> IconSizes{32, 64, 128, 256};
+QImage IconImage(int size);
 
 } // namespace tarvex::app

@@ -8,7 +8,8 @@
 // application object (the start-up tests need its exception handling).
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: tarvex-app-tests layout|play|dialog|startup [Qt Test options]\n";
+        std::cerr << "usage: tarvex-app-tests layout|play|dialog|startup|hidpi|accessibility [Qt "
+                     "Test options]\n";
         return 2;
     }
     const char* which = argv[1];
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
         return RunDialogTest(argc, argv);
     if (std::strcmp(which, "startup") == 0)
         return RunStartupTest(argc, argv);
+    if (std::strcmp(which, "hidpi") == 0)
+        return RunHighDpiTest(argc, argv);
+    if (std::strcmp(which, "accessibility") == 0)
+        return RunAccessibilityTest(argc, argv);
     std::cerr << "unknown test class " << which << "\n";
     return 2;
 }

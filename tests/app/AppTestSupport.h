@@ -65,3 +65,5 @@ int RunLayoutTest(int argc, char** argv);
 int RunPlayTest(int argc, char** argv);
 int RunDialogTest(int argc, char** argv);
 int RunStartupTest(int argc, char** argv);
+int RunHighDpiTest(int argc, char** argv);
+int RunAccessibilityTest(int argc, char** argv);

@@ -1,0 +1,78 @@
+#include "AccessibleNames.h"
+
+#include "Cell.h"
+
+#include <QLabel>
+
+namespace tarvex::app {
+
+namespace {
+// The cell a piece image stands on, from its place in the window.
+Cell CellOf(const ImageData& placed) {
+    return {FirstPlayable + (placed.Left - PieceLeft(FirstPlayable)) / CellPixels,
+            FirstPlayable + (placed.Top - PieceTop(FirstPlayable)) / CellPixels};
+}
+
+QString OnCell(const QString& what, const ImageData& placed) {
+    const Cell cell = CellOf(placed);
+    return QStringLiteral("%1 on (%2, %3)").arg(what).arg(cell.Col).arg(cell.Row);
+}
+
+QString PictureName(layout::PictureKind picture) {
+    switch (picture) {
+    case layout::PictureKind::Board:
+        return QStringLiteral("Board");
+    case layout::PictureKind::Logo:
+        return QStringLiteral("Tarvex logo");
+    default:
+        return {};
+    }
+}
+} // namespace
+
+QString PlacedImageName(std::int32_t imageNumber, const ImageData& placed) {
+    if (imageNumber >= FirstRedImage && imageNumber <= LastRedImage)
+        return OnCell(QStringLiteral("Red piece %1").arg(imageNumber - FirstRedImage + 1), placed);
+    if (imageNumber >= FirstGreenImage && imageNumber <= LastGreenImage)
+        return OnCell(QStringLiteral("Green piece"), placed);
+    return placed.Visible ? OnCell(QStringLiteral("Crossed-out mark"), placed)
+                          : QStringLiteral("Crossed-out mark");
+}
+
+void SetAccessibleName(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+
+void NameControls(const std::vector<std::pair<const layout::Control*, QWidget*>>& controls) {
+    for (const auto& [row, widget] : controls) {
+        switch (row->Kind) {
+        case layout::ControlKind::Image:
+            if (!row->PlacedByGame)
+                SetAccessibleName(widget, PictureName(row->Picture));
+            break;
+        case layout::ControlKind::Memo:
+            SetAccessibleName(widget, QStringLiteral("Information"));
+            break;
+        case layout::ControlKind::Edit: {
+            QLabel* caption = nullptr;
+            std::int32_t captionTop = -1;
+            for (const auto& [other, otherWidget] : controls)
+                if (other->Kind == layout::ControlKind::Label && other->Left == row->Left &&
+                    other->Top <= row->Top && other->Top > captionTop) {
+                    caption = qobject_cast<QLabel*>(otherWidget);
+                    captionTop = other->Top;
+                }
+            if (caption != nullptr) {
+                caption->setBuddy(widget);
+                SetAccessibleName(widget, caption->text());
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace tarvex::app

@@ -1,0 +1,117 @@
+#include "AppTestSupport.h"
+#include "Pixmaps.h"
+#include "pictures/Pictures.h"
+
+#include <QAction>
+#include <QtTest>
+
+#include <optional>
+#include <vector>
+
+namespace {
+// A picture of the window as it should appear on the device: `Picture`
+// nearest-neighbour scaled to `Device` pixels, its top-left corner at device
+// pixel `Origin` of the client area. At a whole factor k every pixel of the
+// picture covers k x k device pixels; at 1.5 one or two in each direction.
+struct OnDevice {
+    QImage Picture;
+    QPoint Origin;
+    QSize Device;
+
+    QRect Rect() const { return {Origin, Device}; }
+    QRgb At(QPoint device) const {
+        const QPoint p = device - Origin;
+        return Picture.pixel(static_cast<int>(qint64{p.x()} * Picture.width() / Device.width()),
+                             static_cast<int>(qint64{p.y()} * Picture.height() / Device.height()));
+    }
+};
+
+OnDevice Place(const QImage& picture, QPoint pos, qreal ratio) {
+    const QPointF origin = QPointF(pos) * ratio;
+    return {picture.convertToFormat(QImage::Format_ARGB32),
+            QPoint(qRound(origin.x()), qRound(origin.y())),
+            QSize(qRound(picture.width() * ratio), qRound(picture.height() * ratio))};
+}
+
+// The first device pixel of `area` in `grab` that differs from `expected`, or
+// an empty string.
+template <class Expected>
+QString FirstMismatch(const QImage& grab, const QRect& area, Expected expected) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const auto want = expected(QPoint(x, y));
+            if (want && grab.pixel(x, y) != *want)
+                return QStringLiteral("device pixel (%1, %2) is %3, not %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(grab.pixel(x, y), 8, 16)
+                    .arg(*want, 8, 16);
+        }
+    return {};
+}
+} // namespace
+
+// Runs at the scale factor the test is started with (QT_SCALE_FACTOR 1.5, 2
+// or 3): a grab of the main window's client area shows the board and the
+// pieces as their factor-1 pictures scaled nearest-neighbour, never blurred.
+class HighDpiTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void boardAndPiecesAreTheirPicturesScaledWithoutBlur() {
+        Windows w;
+        const qreal ratio = w.Form1.devicePixelRatioF();
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
+        const auto& game = w.Form1.TheGame();
+        const QImage redPiece = tarvex::app::ToImage(tarvex::pictures::RedKnight());
+        const QImage greenPiece = tarvex::app::ToImage(tarvex::pictures::GreenKnight());
+
+        // The board in the gray scheme it starts in, then after a repaint in green.
+        for (const char* scheme : {"start", "Li1"}) {
+            if (QString(scheme) != "start")
+                w.Form1.findChild<QAction*>(scheme)->trigger();
+            const QImage grab =
+                w.Form1.Client()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(grab.devicePixelRatio(), ratio);
+            const OnDevice board = Place(tarvex::app::ToImage(game.Image1Canvas),
+                                         w.Main<QWidget>("Image1")->pos(), ratio);
+
+            // Board pixels where no piece lies (nor the device pixel next
+            // to one, which a piece may share at 1.5).
+            std::vector<QRect> pieces;
+            for (int n = 2; n <= 27; ++n)
+                if (const QWidget* image = w.Main<QWidget>("Image" + std::to_string(n));
+                    image->isVisible())
+                    pieces.push_back(Place(redPiece, image->pos(), ratio).Rect());
+            QString mismatch =
+                FirstMismatch(grab, board.Rect(), [&](QPoint p) -> std::optional<QRgb> {
+                    for (const QRect& piece : pieces)
+                        if (piece.adjusted(-1, -1, 1, 1).contains(p))
+                            return std::nullopt;
+                    return board.At(p);
+                });
+            QVERIFY2(mismatch.isEmpty(), qPrintable(QString(scheme) + ": board " + mismatch));
+
+            // Red piece 1 and a green piece: their opaque pixels, and the
+            // board through their transparent ones.
+            for (const auto& [name, picture] :
+                 {std::pair{"Image14", redPiece}, std::pair{"Image2", greenPiece}}) {
+                const OnDevice piece = Place(picture, w.Main<QWidget>(name)->pos(), ratio);
+                const QRect inside(piece.Origin, QSize(static_cast<int>(35 * ratio),
+                                                       static_cast<int>(35 * ratio)));
+                mismatch = FirstMismatch(grab, inside, [&](QPoint p) -> std::optional<QRgb> {
+                    const QRgb pixel = piece.At(p);
+                    return qAlpha(pixel) == 255 ? pixel : board.At(p);
+                });
+                QVERIFY2(mismatch.isEmpty(),
+                         qPrintable(QString(scheme) + ": " + name + " " + mismatch));
+            }
+        }
+    }
+};
+
+int RunHighDpiTest(int argc, char** argv) {
+    HighDpiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "HighDpiTest.moc"

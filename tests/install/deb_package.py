@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Makes the .deb with cpack, installs it on this machine with dpkg, finds the
+desktop entry and the icon by their id in the standard places, starts the
+installed program from the entry's Exec line under Xvfb until its window
+maps, and removes the package again, leaving the machine as it was.
+
+Needs root: exits with 77 (skipped) otherwise. Refuses to run when the
+package or any of its files is already on the machine.
+
+usage: deb_package.py BUILD_DIR APP_ID WORK_DIR
+"""
+import glob
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import desktop_lookup  # noqa: E402
+
+BUILD, APP_ID, WORK = sys.argv[1:4]
+PACKAGE = "tarvex"
+TITLE = "^Tarvex 1.7$"
+SKIP = 77
+
+
+def run(args, **kw):
+    return subprocess.run(args, check=True, capture_output=True, text=True, **kw).stdout
+
+
+def package_status():
+    """dpkg's status of the package: "installed", "not-installed", "config-files", ..."""
+    r = subprocess.run(["dpkg-query", "-W", "-f=${db:Status-Status}", PACKAGE],
+                       capture_output=True, text=True)
+    return r.stdout.strip() if r.returncode == 0 and r.stdout.strip() else "not-installed"
+
+
+def make_deb():
+    shutil.rmtree(WORK, ignore_errors=True)
+    os.makedirs(WORK)
+    run(["cpack", "-G", "DEB", "-B", WORK, "--config", os.path.join(BUILD, "CPackConfig.cmake")])
+    debs = glob.glob(os.path.join(WORK, "*.deb"))
+    assert len(debs) == 1, debs
+    return debs[0]
+
+
+def start_xvfb(started):
+    """Starts Xvfb on a display number it picks itself; returns the env for it."""
+    read_fd, write_fd = os.pipe()
+    started.append(subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    os.close(write_fd)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_fd, 16)
+        if not chunk:
+            raise RuntimeError("Xvfb did not start")
+        number += chunk
+    os.close(read_fd)
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY")}
+    env["DISPLAY"] = ":" + number.decode().strip()
+    return env
+
+
+def start_installed_program(command):
+    """Runs the program under Xvfb until its main window maps, then ends it."""
+    started = []
+    try:
+        env = start_xvfb(started)
+        program = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.PIPE, text=True)
+        started.append(program)
+        windows = run(["xdotool", "search", "--sync", "--onlyvisible", "--name", TITLE],
+                      env=env, timeout=30).split()
+        assert windows, "no window of the installed program mapped"
+        assert program.poll() is None, program.stderr.read()
+        icons = run(["xprop", "-id", windows[0], "_NET_WM_ICON"], env=env)
+        assert "Icon (32 x 32)" in icons, "the window shows no 32 x 32 icon"
+        print(f"{command[0]} mapped window {windows[0]} under {env['DISPLAY']}")
+    finally:
+        for p in reversed(started):
+            p.terminate()
+            try:
+                p.wait(10)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait()
+
+
+def main():
+    if os.geteuid() != 0:
+        print("install.deb skipped: installing a package needs root (CI runs as root)")
+        return SKIP
+    deb = make_deb()
+    files = [line.split(None, 5)[-1].lstrip(".") for line in
+             run(["dpkg-deb", "--contents", deb]).splitlines() if not line.endswith("/")]
+    depends = run(["dpkg-deb", "--field", deb, "Depends"]).strip()
+    print(f"{os.path.basename(deb)}\nDepends: {depends}\nFiles: {' '.join(files)}")
+    assert "libqt6widgets6" in depends and "libc6" in depends, depends
+    assert f"/usr/share/applications/{APP_ID}.desktop" in files, files
+
+    assert package_status() == "not-installed", f"{PACKAGE} is already installed"
+    present = [f for f in files if os.path.lexists(f)]
+    assert not present, f"files of the package are already on the machine: {present}"
+
+    try:
+        run(["dpkg", "-i", deb])
+        assert package_status() == "installed", package_status()
+        command = desktop_lookup.check_entry(APP_ID, desktop_lookup.STANDARD_DATA_DIRS,
+                                             "/usr/local/bin:/usr/bin:/bin")
+        assert command == ["/usr/bin/tarvex"], command
+        run(["desktop-file-validate", f"/usr/share/applications/{APP_ID}.desktop"])
+        run(["appstreamcli", "validate", "--no-net", f"/usr/share/metainfo/{APP_ID}.metainfo.xml"])
+        start_installed_program(command)
+    finally:
+        removed = subprocess.run(["dpkg", "-r", PACKAGE], capture_output=True, text=True)
+        print(removed.stdout + removed.stderr)
+
+    assert package_status() == "not-installed", package_status()
+    left = [f for f in files if os.path.lexists(f)]
+    assert not left, f"files left after removing the package: {left}"
+    print("installed, started and removed cleanly")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
