@@ -2,7 +2,8 @@
 """Makes the .deb with cpack, installs it on this machine with dpkg, finds the
 desktop entry and the icon by their id in the standard places, starts the
 installed program from the entry's Exec line under Xvfb until its window
-maps, and removes the package again, leaving the machine as it was.
+maps with the icon at every size, and removes the package again, leaving the
+machine as it was.
 
 Needs root: exits with 77 (skipped) otherwise. Refuses to run when the
 package or any of its files is already on the machine.
@@ -76,8 +77,9 @@ def start_installed_program(command):
                       env=env, timeout=30).split()
         assert windows, "no window of the installed program mapped"
         assert program.poll() is None, program.stderr.read()
-        icons = run(["xprop", "-id", windows[0], "_NET_WM_ICON"], env=env)
-        assert "Icon (32 x 32)" in icons, "the window shows no 32 x 32 icon"
+        icons = run(["xprop", "-len", "1000000", "-id", windows[0], "_NET_WM_ICON"], env=env)
+        for size in desktop_lookup.ICON_SIZES:
+            assert f"Icon ({size} x {size})" in icons, f"the window has no {size} x {size} icon"
         print(f"{command[0]} mapped window {windows[0]} under {env['DISPLAY']}")
     finally:
         for p in reversed(started):
