@@ -34,12 +34,13 @@ OnDevice Place(const QImage& picture, QPoint pos, qreal ratio) {
 }
 
 // The first device pixel of `area` in `grab` that differs from `expected`, or
-// an empty string.
+// an empty string; `compared` counts the pixels compared.
 template <class Expected>
-QString FirstMismatch(const QImage& grab, const QRect& area, Expected expected) {
+QString FirstMismatch(const QImage& grab, const QRect& area, Expected expected, int& compared) {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const auto want = expected(QPoint(x, y));
+            compared += want ? 1 : 0;
             if (want && grab.pixel(x, y) != *want)
                 return QStringLiteral("device pixel (%1, %2) is %3, not %4")
                     .arg(x)
@@ -82,14 +83,18 @@ class HighDpiTest : public QObject {
                 if (const QWidget* image = w.Main<QWidget>("Image" + std::to_string(n));
                     image->isVisible())
                     pieces.push_back(Place(redPiece, image->pos(), ratio).Rect());
-            QString mismatch =
-                FirstMismatch(grab, board.Rect(), [&](QPoint p) -> std::optional<QRgb> {
-                    for (const QRect& piece : pieces)
-                        if (piece.adjusted(-1, -1, 1, 1).contains(p))
-                            return std::nullopt;
-                    return board.At(p);
-                });
+            const auto uncovered = [&](QPoint p) -> std::optional<QRgb> {
+                for (const QRect& piece : pieces)
+                    if (piece.adjusted(-1, -1, 1, 1).contains(p))
+                        return std::nullopt;
+                return board.At(p);
+            };
+            int compared = 0;
+            QString mismatch = FirstMismatch(grab, board.Rect(), uncovered, compared);
             QVERIFY2(mismatch.isEmpty(), qPrintable(QString(scheme) + ": board " + mismatch));
+            qInfo("%s: board %d x %d pixels on %d x %d device pixels, %d uncovered ones equal",
+                  scheme, board.Picture.width(), board.Picture.height(), board.Device.width(),
+                  board.Device.height(), compared);
 
             // Red piece 1 and a green piece: their opaque pixels, and the
             // board through their transparent ones.
@@ -98,12 +103,15 @@ class HighDpiTest : public QObject {
                 const OnDevice piece = Place(picture, w.Main<QWidget>(name)->pos(), ratio);
                 const QRect inside(piece.Origin, QSize(static_cast<int>(35 * ratio),
                                                        static_cast<int>(35 * ratio)));
-                mismatch = FirstMismatch(grab, inside, [&](QPoint p) -> std::optional<QRgb> {
+                const auto shown = [&](QPoint p) -> std::optional<QRgb> {
                     const QRgb pixel = piece.At(p);
                     return qAlpha(pixel) == 255 ? pixel : board.At(p);
-                });
+                };
+                compared = 0;
+                mismatch = FirstMismatch(grab, inside, shown, compared);
                 QVERIFY2(mismatch.isEmpty(),
                          qPrintable(QString(scheme) + ": " + name + " " + mismatch));
+                qInfo("%s: %s 35 x 35 pixels, %d device pixels equal", scheme, name, compared);
             }
         }
     }
