@@ -1,0 +1,66 @@
+#include "Application.h"
+
+#include "Form.h"
+#include "WinText.h"
+#include "layout/MainWindowLayout.h"
+
+#include <stdexcept>
+
+namespace tarvex::win32 {
+
+namespace {
+std::string FailureText;
+
+void ShowExceptionBox(const std::string& text) {
+    MSG quit{}; // a quit still queued would close the box at once
+    while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0) {
+    }
+    MessageBoxW(nullptr, Widen(text).c_str(), Widen(layout::ApplicationTitle).c_str(),
+                MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+} // namespace
+
+void Fail(std::string_view text) {
+    if (FailureText.empty())
+        FailureText = text.empty() ? "Unknown exception" : std::string(text);
+    PostQuitMessage(1);
+}
+
+const std::string& Failure() {
+    return FailureText;
+}
+
+int RunMessageLoop() {
+    MSG message{};
+    for (;;) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0)
+            return static_cast<int>(message.wParam);
+        if (got == -1)
+            throw std::runtime_error("the message loop failed");
+        if (Form::HandleDialogKeys(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+int RunGuarded(const std::function<int()>& body) {
+    FailureText.clear();
+    std::string failure;
+    int result = 0;
+    try {
+        result = body();
+        failure = FailureText;
+    } catch (const std::exception& e) {
+        failure = *e.what() != '\0' ? e.what() : "Unknown exception";
+    } catch (...) {
+        failure = "Unknown exception";
+    }
+    if (failure.empty())
+        return result;
+    ShowExceptionBox(failure);
+    return result != 0 ? result : 1;
+}
+
+} // namespace tarvex::win32

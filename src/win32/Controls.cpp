@@ -1,0 +1,134 @@
+#include "Controls.h"
+
+#include "WinText.h"
+#include "layout/Anchoring.h"
+
+#include <algorithm>
+
+namespace tarvex::win32 {
+
+using layout::ControlKind;
+
+ControlSet::ControlSet(HWND parent, std::span<const layout::Control> controls,
+                       const layout::Font& windowFont, Color windowBackground)
+    : Rows(controls), WindowFont(windowFont), WindowBackground(windowBackground) {
+    RECT client{};
+    GetClientRect(parent, &client);
+    LaidOutWidth = client.right;
+    LaidOutHeight = client.bottom;
+    for (const auto& row : Rows) {
+        if (row.Kind == ControlKind::Image || row.Kind == ControlKind::Timer)
+            continue;
+        Entries.push_back({&row, Create(parent, row)});
+    }
+    SetTabOrder();
+}
+
+int ControlSet::ControlId(const layout::Control& row) const {
+    return FirstControlId + static_cast<int>(&row - Rows.data());
+}
+
+const layout::Control* ControlSet::RowOf(int controlId) const {
+    const int index = controlId - FirstControlId;
+    if (index < 0 || index >= static_cast<int>(Rows.size()))
+        return nullptr;
+    return &Rows[static_cast<std::size_t>(index)];
+}
+
+HWND ControlSet::Create(HWND parent, const layout::Control& row) {
+    const wchar_t* windowClass = L"STATIC";
+    DWORD style =
+        WS_CHILD | (row.Visible ? WS_VISIBLE : 0u) | (row.TabOrder >= 0 ? WS_TABSTOP : 0u);
+    DWORD exStyle = 0;
+    switch (row.Kind) {
+    case ControlKind::Button:
+        windowClass = L"BUTTON";
+        style |= BS_PUSHBUTTON;
+        break;
+    case ControlKind::Label:
+        style |= SS_LEFT | SS_NOPREFIX;
+        break;
+    case ControlKind::Edit:
+    case ControlKind::Memo:
+        windowClass = L"EDIT";
+        style |= row.Kind == ControlKind::Memo ? ES_MULTILINE | ES_AUTOVSCROLL : ES_AUTOHSCROLL;
+        style |= (row.ReadOnly ? ES_READONLY : 0u) | (row.VerticalScrollBar ? WS_VSCROLL : 0u);
+        exStyle |= row.Border ? WS_EX_CLIENTEDGE : 0u;
+        break;
+    case ControlKind::Image:
+    case ControlKind::Timer:
+        break;
+    }
+    HWND window = CreateWindowExW(exStyle, windowClass, Widen(row.Caption).c_str(), style, row.Left,
+                                  row.Top, row.Width, row.Height, parent,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row))),
+                                  GetModuleHandleW(nullptr), nullptr);
+    if (window == nullptr)
+        throw std::runtime_error("cannot create the control " + std::string(row.Name));
+    Fonts.push_back(row.OwnFont != nullptr ? MakeFont(*row.OwnFont)
+                                           : MakeFont(WindowFont, row.Bold));
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(Fonts.back().get()), FALSE);
+    return window;
+}
+
+// Windows follows the stacking order of the controls from top to bottom when
+// the Tab key moves the focus, so the tab stops are stacked in their order.
+void ControlSet::SetTabOrder() {
+    std::vector<Entry> stops;
+    std::copy_if(Entries.begin(), Entries.end(), std::back_inserter(stops),
+                 [](const Entry& e) { return e.Row->TabOrder >= 0; });
+    std::sort(stops.begin(), stops.end(),
+              [](const Entry& a, const Entry& b) { return a.Row->TabOrder < b.Row->TabOrder; });
+    for (const Entry& e : stops)
+        SetWindowPos(e.Window, HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+}
+
+HWND ControlSet::Find(std::string_view name) const {
+    for (const Entry& e : Entries)
+        if (e.Row->Name == name)
+            return e.Window;
+    return nullptr;
+}
+
+HWND ControlSet::FirstTabStop() const {
+    const Entry* first = nullptr;
+    for (const Entry& e : Entries)
+        if (e.Row->TabOrder >= 0 && (first == nullptr || e.Row->TabOrder < first->Row->TabOrder))
+            first = &e;
+    return first != nullptr ? first->Window : nullptr;
+}
+
+HBRUSH ControlSet::BrushOf(Color color) {
+    auto& brush = Brushes[color];
+    if (!brush)
+        brush.reset(CreateSolidBrush(ToColorRef(color)));
+    return brush.get();
+}
+
+HBRUSH ControlSet::Colour(HDC dc, HWND control) {
+    for (const Entry& e : Entries) {
+        if (e.Window != control)
+            continue;
+        if (e.Row->Kind == ControlKind::Button)
+            return nullptr;
+        const Color background =
+            e.Row->Background != layout::ParentColor ? e.Row->Background : WindowBackground;
+        const Color text =
+            e.Row->OwnFont != nullptr ? e.Row->OwnFont->TextColor : WindowFont.TextColor;
+        SetTextColor(dc, ToColorRef(text));
+        SetBkColor(dc, ToColorRef(background));
+        return BrushOf(background);
+    }
+    return nullptr;
+}
+
+void ControlSet::Resize(std::int32_t width, std::int32_t height) {
+    for (const Entry& e : Entries) {
+        const auto r = layout::AnchoredRect(*e.Row, LaidOutWidth, LaidOutHeight, width, height);
+        SetWindowPos(e.Window, nullptr, r.Left, r.Top, r.Width, r.Height,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    }
+}
+
+} // namespace tarvex::win32

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Graphics.h"
+#include "layout/LayoutTypes.h"
+
+#include <windows.h>
+
+#include <map>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace tarvex::win32 {
+
+// The child windows of a form, made from a layout table in table order: the
+// buttons, labels, edit fields and the memo, each with its font set, named
+// as in the table and numbered by its row (ControlId). Images and the timer
+// are not windows: the form draws the images and runs the timer. Keeps the
+// controls at their anchored places when the form is resized, and colours
+// their text and background.
+class ControlSet {
+  public:
+    ControlSet(HWND parent, std::span<const layout::Control> controls,
+               const layout::Font& windowFont, Color windowBackground);
+    ControlSet(const ControlSet&) = delete;
+    ControlSet& operator=(const ControlSet&) = delete;
+
+    // The control identifier of a row of the table.
+    static constexpr int FirstControlId = 100;
+    int ControlId(const layout::Control& row) const;
+    // The row of a control identifier, or null.
+    const layout::Control* RowOf(int controlId) const;
+
+    HWND Find(std::string_view name) const;
+    // The first control in the keyboard order, or null.
+    HWND FirstTabStop() const;
+
+    // The brush and colours of a label, edit field or memo (WM_CTLCOLOR*);
+    // null for controls that keep the system's colours.
+    HBRUSH Colour(HDC dc, HWND control);
+
+    // The client area now has this size: controls move by their anchors,
+    // counted from the size the area had when the controls were made.
+    void Resize(std::int32_t width, std::int32_t height);
+
+  private:
+    struct Entry {
+        const layout::Control* Row;
+        HWND Window;
+    };
+    HWND Create(HWND parent, const layout::Control& row);
+    HBRUSH BrushOf(Color color);
+    void SetTabOrder();
+
+    std::span<const layout::Control> Rows;
+    std::vector<Entry> Entries;
+    std::vector<FontHandle> Fonts;
+    std::map<Color, BrushHandle> Brushes;
+    layout::Font WindowFont;
+    Color WindowBackground;
+    std::int32_t LaidOutWidth = 0;
+    std::int32_t LaidOutHeight = 0;
+};
+
+} // namespace tarvex::win32

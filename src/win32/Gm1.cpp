@@ -1,0 +1,223 @@
+#include "Gm1.h"
+
+#include "Gm2.h"
+#include "ImageStack.h"
+#include "WinText.h"
+#include "layout/Handlers.h"
+#include "layout/MainWindowLayout.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+namespace layout = tarvex::layout;
+namespace win32 = tarvex::win32;
+using layout::Handler;
+
+namespace {
+constexpr DWORD MainStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
+} // namespace
+
+TForm1::TForm1() : GameData(*this) {
+    for (const auto& row : layout::MainControls)
+        if (row.Kind == layout::ControlKind::Image && row.Picture != layout::PictureKind::Board &&
+            !Pictures[static_cast<std::size_t>(row.Picture)].Bitmap)
+            Pictures[static_cast<std::size_t>(row.Picture)] = win32::PictureOf(row.Picture);
+    // The menu bar and the client area fill the laid-out outer size less the
+    // frame it was laid out with; the frame is Windows' own.
+    Create(layout::MainWindow, layout::MainControls, MainStyle, 0,
+           win32::OuterRect(layout::MainContentWidth, layout::MainContentHeight, MainStyle, 0),
+           BuildMenu());
+    Shown = GameData.Image;
+    Run(Handler::FormCreate);
+}
+
+HMENU TForm1::BuildMenu() const {
+    HMENU bar = CreateMenu();
+    std::map<std::string_view, HMENU> menus;
+    for (std::size_t i = 0; i < layout::MainMenu.size(); ++i) {
+        const auto& item = layout::MainMenu[i];
+        const bool holdsItems =
+            std::any_of(layout::MainMenu.begin(), layout::MainMenu.end(),
+                        [&](const auto& other) { return other.Parent == item.Name; });
+        HMENU parent = item.Parent.empty() ? bar : menus.at(item.Parent);
+        const std::wstring caption = win32::Widen(item.Caption);
+        if (holdsItems) {
+            HMENU menu = CreatePopupMenu();
+            menus[item.Name] = menu;
+            AppendMenuW(parent, MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(menu),
+                        caption.c_str());
+        } else {
+            AppendMenuW(parent, MF_STRING, static_cast<UINT_PTR>(FirstMenuId) + i, caption.c_str());
+        }
+    }
+    return bar;
+}
+
+void TForm1::Show() {
+    ShowWindow(Window, SW_SHOW);
+    UpdateWindow(Window);
+}
+
+LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        Command(LOWORD(wParam));
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        MouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_TIMER:
+        if (wParam == Timer1Id)
+            Run(Handler::Timer1Timer);
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT paint{};
+        HDC dc = BeginPaint(Window, &paint);
+        PaintClient(dc);
+        EndPaint(Window, &paint);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1; // the painting covers the whole client area
+    // The first game starts when the window first appears, whether or not a
+    // window manager activates it then.
+    case WM_SHOWWINDOW:
+        if (wParam != 0 && !FirstShown) {
+            FirstShown = true;
+            Run(Handler::FormActivate);
+        }
+        break;
+    // The activation handler runs when the window becomes active while
+    // another window of this program was active (the information dialog, a
+    // message box); returning from another program does not count.
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && FirstShown) {
+            DWORD process = 0;
+            const auto previous = reinterpret_cast<HWND>(lParam);
+            if (previous != nullptr && GetWindowThreadProcessId(previous, &process) != 0 &&
+                process == GetCurrentProcessId())
+                Run(Handler::FormActivate);
+        }
+        break;
+    case WM_CLOSE:
+        DestroyWindow(Window);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return Form::HandleMessage(message, wParam, lParam);
+}
+
+void TForm1::Command(int id) {
+    const int item = id - FirstMenuId;
+    if (item >= 0 && item < static_cast<int>(layout::MainMenu.size())) {
+        Run(layout::MainMenu[static_cast<std::size_t>(item)].OnClick);
+        return;
+    }
+    if (const layout::Control* row = Area ? Area->RowOf(id) : nullptr;
+        row != nullptr && row->Kind == layout::ControlKind::Button)
+        Run(row->Event);
+}
+
+// Any mouse button; the uppermost image under the point takes the press, so a
+// press on a piece or a mark never reaches the board beneath.
+void TForm1::MouseDown(std::int32_t x, std::int32_t y) {
+    const layout::Control* row = win32::ImageAt(layout::MainControls, GameData.Image, x, y);
+    if (row == nullptr)
+        return;
+    if (row->Event == Handler::Image1MouseDown)
+        Run(row->Event, x - row->Left, y - row->Top);
+    else
+        Run(row->Event, row->ImageNumber);
+}
+
+void TForm1::Run(Handler handler, std::int32_t x, std::int32_t y) {
+    layout::RunHandler(GameData, handler, x, y);
+    ShowGameState();
+}
+
+// Redraws when an image moved or was shown or hidden, and mirrors the game's
+// Timer1: started when the game enables it and it is not running, stopped
+// when the game disables it.
+void TForm1::ShowGameState() {
+    if (Window == nullptr)
+        return;
+    if (Shown != GameData.Image) {
+        Shown = GameData.Image;
+        InvalidateRect(Window, nullptr, FALSE);
+    }
+    if (GameData.Timer1.Enabled && !TimerRunning) {
+        SetTimer(Window, Timer1Id, static_cast<UINT>(GameData.Timer1.Interval), nullptr);
+        TimerRunning = true;
+    } else if (!GameData.Timer1.Enabled && TimerRunning) {
+        KillTimer(Window, Timer1Id);
+        TimerRunning = false;
+    }
+}
+
+void TForm1::PaintClient(HDC dc) const {
+    RECT client{};
+    GetClientRect(Window, &client);
+    HDC buffer = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(buffer, bitmap);
+    FillRect(buffer, &client, Background.get());
+    for (const auto& row : layout::MainControls) {
+        if (row.Kind != layout::ControlKind::Image)
+            continue;
+        const win32::ImagePlace place = win32::PlaceOf(row, GameData.Image);
+        if (!place.Visible)
+            continue;
+        if (row.Picture == layout::PictureKind::Board)
+            win32::DrawDibPixels(buffer, place.Area.Left, place.Area.Top, row.Width, row.Height,
+                                 BoardPixels);
+        else
+            win32::DrawPicture(buffer, Pictures[static_cast<std::size_t>(row.Picture)],
+                               place.Area.Left, place.Area.Top, row.Transparent);
+    }
+    BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
+    SelectObject(buffer, old);
+    DeleteObject(bitmap);
+    DeleteDC(buffer);
+}
+
+void TForm1::ShowMessage(std::string_view text) {
+    ShowGameState();
+    MessageBoxW(Window, win32::Widen(text).c_str(), win32::Widen(layout::ApplicationTitle).c_str(),
+                MB_OK);
+}
+
+void TForm1::SetCounterText(tarvex::CounterField field, std::string_view text) {
+    const std::string name = "Edit" + std::to_string(static_cast<int>(field));
+    SetWindowTextW(Control(name), win32::Widen(text).c_str());
+}
+
+void TForm1::BoardPainted() {
+    BoardPixels = win32::DibPixels(GameData.Image1Canvas);
+    if (Window != nullptr)
+        InvalidateRect(Window, nullptr, FALSE);
+}
+
+void TForm1::ShowInfoDialog() {
+    if (InfoDialog != nullptr)
+        InfoDialog->Show();
+}
+
+void TForm1::HideInfoDialog() {
+    if (InfoDialog != nullptr)
+        InfoDialog->Hide();
+}
+
+void TForm1::CloseMainWindow() {
+    if (Window != nullptr)
+        PostMessageW(Window, WM_CLOSE, 0, 0);
+}

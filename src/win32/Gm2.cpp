@@ -1,0 +1,99 @@
+#include "Gm2.h"
+
+#include "WinText.h"
+
+#include <utility>
+
+namespace layout = tarvex::layout;
+namespace win32 = tarvex::win32;
+
+namespace {
+constexpr DWORD DialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD DialogExStyle = WS_EX_DLGMODALFRAME;
+} // namespace
+
+TForm2::TForm2(const tarvex::GameState& state) : State(state) {
+    const auto& window = layout::InfoDialog;
+    Logo = win32::PictureOf(layout::PictureKind::Logo);
+    Create(window, layout::InfoControls, DialogStyle, DialogExStyle,
+           win32::OuterRect(window.ClientWidth, window.ClientHeight, DialogStyle, DialogExStyle),
+           nullptr);
+    if (window.VisibleAtCreation)
+        ShowWindow(Window, SW_SHOW);
+}
+
+void TForm2::Show() {
+    ShowWindow(Window, SW_SHOW);
+    SetForegroundWindow(Window);
+    SetActiveWindow(Window);
+}
+
+void TForm2::Hide() {
+    ShowWindow(Window, SW_HIDE);
+}
+
+LRESULT TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE)
+            layout::OnInfoDialogActivate(State.InfoPage, *this);
+        break;
+    case WM_COMMAND:
+        if (const layout::Control* row = Area ? Area->RowOf(LOWORD(wParam)) : nullptr;
+            row != nullptr && row->Event == layout::Handler::CloseInfoDialog)
+            Hide();
+        return 0;
+    case WM_CLOSE: // closing only hides the dialog
+        Hide();
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT paint{};
+        HDC dc = BeginPaint(Window, &paint);
+        PaintClient(dc);
+        EndPaint(Window, &paint);
+        return 0;
+    }
+    default:
+        break;
+    }
+    return Form::HandleMessage(message, wParam, lParam);
+}
+
+void TForm2::PaintClient(HDC dc) const {
+    RECT client{};
+    GetClientRect(Window, &client);
+    FillRect(dc, &client, Background.get());
+    for (const auto& row : layout::InfoControls)
+        if (row.Kind == layout::ControlKind::Image && row.Visible)
+            win32::DrawPicture(dc, Logo, row.Left, row.Top, row.Transparent);
+}
+
+void TForm2::ClearText() {
+    MemoText.clear();
+    ShowText();
+}
+
+void TForm2::SetTextFontPoints(std::int32_t points) {
+    auto font = win32::MakeFont({.Family = layout::WindowFont.Family, .Points = points});
+    SendMessageW(Control("Memo1"), WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    MemoFont = std::move(font); // the old font is freed once the memo no longer uses it
+}
+
+void TForm2::SetFirstLine(std::string_view line) {
+    MemoText = win32::Widen(line);
+    ShowText();
+}
+
+void TForm2::AppendLine(std::string_view line) {
+    MemoText += L"\r\n" + win32::Widen(line);
+    ShowText();
+}
+
+void TForm2::SetLabelsVisible(bool visible) {
+    for (const char* name : {"Label1", "Label2", "Label3"})
+        ShowWindow(Control(name), visible ? SW_SHOW : SW_HIDE);
+}
+
+void TForm2::ShowText() {
+    SetWindowTextW(Control("Memo1"), MemoText.c_str());
+}

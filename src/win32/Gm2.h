@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Form.h"
+#include "GameState.h"
+#include "Graphics.h"
+#include "layout/InfoDialogLayout.h"
+
+#include <string>
+
+// The information dialog: the About or the Rules page in a read-only text
+// area beside the logo and three credit lines. The main window picks the page
+// through InfoPage; the dialog builds it each time it becomes active. Closing
+// it only hides it. Visible from its creation.
+class TForm2 : public tarvex::win32::Form, private tarvex::layout::InfoPageView {
+  public:
+    explicit TForm2(const tarvex::GameState& state);
+
+    // Makes the dialog visible and brings it to the front, not modal.
+    void Show();
+    void Hide();
+
+    // Draws the client area's background and the logo into `dc`.
+    void PaintClient(HDC dc) const;
+
+  protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  private:
+    void ClearText() override;
+    void SetTextFontPoints(std::int32_t points) override;
+    void SetFirstLine(std::string_view line) override;
+    void AppendLine(std::string_view line) override;
+    void SetLabelsVisible(bool visible) override;
+    void ShowText();
+
+    const tarvex::GameState& State;
+    tarvex::win32::PictureBitmap Logo;
+    tarvex::win32::FontHandle MemoFont;
+    std::wstring MemoText;
+};

@@ -1,0 +1,18 @@
+#include "Application.h"
+#include "Gm1.h"
+#include "Gm2.h"
+
+#include <windows.h>
+
+// Start-up: the main window (whose creation handler runs as it is built), the
+// information dialog (visible from its creation), then the message loop,
+// which begins by showing the main window.
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    return tarvex::win32::RunGuarded([] {
+        TForm1 form1;
+        TForm2 form2(form1.TheGame());
+        form1.SetInfoDialog(&form2);
+        form1.Show();
+        return tarvex::win32::RunMessageLoop();
+    });
+}

@@ -1,0 +1,115 @@
+#include "WindowTestSupport.h"
+
+#include "WinText.h"
+#include "layout/MainWindowLayout.h"
+
+#include <algorithm>
+
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        MSG message{};
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        Sleep(1);
+    }
+    return true;
+}
+
+Windows::Windows() {
+    Form1.SetInfoDialog(&Form2);
+    Form1.Show();
+    PumpUntil([this] { return GetActiveWindow() == Main(); });
+}
+
+void Windows::Press(POINT point, UINT message) const {
+    SendMessageW(Main(), message, 0, MAKELPARAM(point.x, point.y));
+}
+
+void Windows::Choose(std::string_view item) const {
+    const auto& menu = tarvex::layout::MainMenu;
+    const auto found = std::find_if(menu.begin(), menu.end(),
+                                    [&](const auto& entry) { return entry.Name == item; });
+    SendMessageW(Main(), WM_COMMAND,
+                 static_cast<WPARAM>(TForm1::FirstMenuId + (found - menu.begin())), 0);
+}
+
+void Windows::Click(HWND button) {
+    SendMessageW(button, BM_CLICK, 0, 0);
+}
+
+namespace {
+MessageBoxCloser* ActiveCloser = nullptr;
+HWND OpenBox = nullptr;
+
+BOOL CALLBACK CloseBox(HWND window, LPARAM closerParam) {
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    if (std::wstring(className) != L"#32770" || !IsWindowVisible(window))
+        return TRUE;
+    OpenBox = window;
+    auto* closer = reinterpret_cast<MessageBoxCloser*>(closerParam);
+    closer->Titles.push_back(tarvex::win32::WindowText(window));
+    closer->Texts.push_back(tarvex::win32::WindowText(GetDlgItem(window, 0xFFFF)));
+    return FALSE;
+}
+} // namespace
+
+MessageBoxCloser::MessageBoxCloser(std::function<void()> onOpen) : OnOpen(std::move(onOpen)) {
+    ActiveCloser = this;
+    Timer = SetTimer(nullptr, 0, 10, &MessageBoxCloser::Poll);
+}
+
+MessageBoxCloser::~MessageBoxCloser() {
+    KillTimer(nullptr, Timer);
+    ActiveCloser = nullptr;
+}
+
+void CALLBACK MessageBoxCloser::Poll(HWND, UINT, UINT_PTR, DWORD) {
+    MessageBoxCloser* closer = ActiveCloser;
+    if (closer == nullptr)
+        return;
+    const std::size_t seen = closer->Texts.size();
+    EnumThreadWindows(GetCurrentThreadId(), &CloseBox, reinterpret_cast<LPARAM>(closer));
+    if (closer->Texts.size() == seen)
+        return;
+    if (closer->OnOpen)
+        closer->OnOpen();
+    PostMessageW(OpenBox, WM_COMMAND, IDOK, 0);
+}
+
+Shot PaintedClient(const TForm1& form) {
+    RECT client{};
+    GetClientRect(form.Handle(), &client);
+    Shot shot{client.right, client.bottom, {}};
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = shot.Width;
+    info.bmiHeader.biHeight = -shot.Height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    form.PaintClient(dc);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    shot.Pixels.assign(pixels, pixels + shot.Width * shot.Height);
+    for (auto& p : shot.Pixels)
+        p &= 0xFFFFFFu;
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    return shot;
+}
+
+std::uint32_t Rgb(tarvex::Color color) {
+    return static_cast<std::uint32_t>((tarvex::RedOf(color) << 16) | (tarvex::GreenOf(color) << 8) |
+                                      tarvex::BlueOf(color));
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "GameHost.h"
+#include "Gm1.h"
+#include "Gm2.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Runs the window messages that are due until `done` holds; false when it
+// still does not after `timeoutMs`.
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
+
+// The two windows as start-up makes them: the main window, then the dialog,
+// then the main window is shown (which starts the first game) and becomes
+// active.
+struct Windows {
+    TForm1 Form1;
+    TForm2 Form2{Form1.TheGame()};
+
+    Windows();
+    HWND Main() const { return Form1.Handle(); }
+    HWND Info() const { return Form2.Handle(); }
+    // A press of `message` (WM_LBUTTONDOWN, ...) at a point of the client area.
+    void Press(POINT point, UINT message = WM_LBUTTONDOWN) const;
+    // Chooses a menu item of the main window by its name.
+    void Choose(std::string_view item) const;
+    // Clicks a button of a window.
+    static void Click(HWND button);
+};
+
+// Closes every message box of this thread that opens, keeping its title and
+// text, and `onOpen` runs first while the box is open.
+class MessageBoxCloser {
+  public:
+    explicit MessageBoxCloser(std::function<void()> onOpen = {});
+    ~MessageBoxCloser();
+    MessageBoxCloser(const MessageBoxCloser&) = delete;
+    MessageBoxCloser& operator=(const MessageBoxCloser&) = delete;
+
+    std::vector<std::string> Texts;
+    std::vector<std::string> Titles;
+
+  private:
+    static void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD);
+    std::function<void()> OnOpen;
+    UINT_PTR Timer = 0;
+};
+
+// A picture of a window's client area, as 0x00RRGGBB pixels row by row.
+struct Shot {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint32_t> Pixels;
+    std::uint32_t At(int x, int y) const {
+        return Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) +
+                      static_cast<std::size_t>(x)];
+    }
+};
+Shot PaintedClient(const TForm1& form);
+
+// 0x00RRGGBB of a colour value of the game (red in the low byte).
+std::uint32_t Rgb(tarvex::Color color);
+
+// A place for the game that the window tests compare with.
+class QuietHost : public tarvex::GameHost {
+  public:
+    void ShowMessage(std::string_view text) override { Messages.emplace_back(text); }
+    void SetCounterText(tarvex::CounterField, std::string_view) override {}
+    std::vector<std::string> Messages;
+};

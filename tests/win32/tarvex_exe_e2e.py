@@ -1,0 +1,226 @@
+#!/usr/bin/env python3
+"""Drives tarvex.exe under wine on the X display in DISPLAY, where a window
+manager (openbox) runs.
+
+Checks three screenshots against the headless driver after the same events:
+every board pixel that no piece covers equals the driver's board, and every
+piece shows where the driver has it. First the start; then red piece 1 moved
+to cell (8, 6) by xdotool clicks and the computer's answer; then, after New
+and eleven clicks that move nothing, the loss in a message box, which Return
+closes. Finally the Exit button ends the program with status 0.
+
+usage: tarvex_exe_e2e.py WINE TARVEX_EXE TARVEX_SIM SHOT_DIR
+"""
+import json
+import os
+import subprocess
+import sys
+import time
+
+WINE, TARVEX, SIM, SHOT_DIR = sys.argv[1:5]
+BOARD_W, BOARD_H = 435, 441
+BOARD_LEFT, BOARD_TOP = 8, 32  # the board in the client area below the menu bar
+PIECE = 35
+MAROON = (128, 0, 0)
+FILL = {"green": (0, 255, 0), "red": (255, 0, 255), "mark": MAROON}
+TITLE = "^Tarvex 1.7$"
+
+
+def run(args):
+    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
+
+
+def simulate(script):
+    """The driver's images, board and messages after `script`."""
+    ppm = os.path.join(SHOT_DIR, "driver-board.ppm")
+    out = subprocess.run([SIM], input=script + "dump\nboard " + ppm + "\n",
+                         capture_output=True, text=True, check=True).stdout
+    lines = [json.loads(line) for line in out.splitlines() if line.startswith("{")]
+    messages = [line["Message"] for line in lines if "Message" in line]
+    with open(ppm, "rb") as f:
+        return lines[-1]["Images"], read_ppm(f.read()), messages
+
+
+def read_ppm(data):
+    """(width, height, bytes) of a binary PPM with maxval 255."""
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos)
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    assert fields[0] == b"P6" and fields[3] == b"255", fields
+    return int(fields[1]), int(fields[2]), data[pos + 1:]
+
+
+def pixel(img, x, y):
+    w, _, px = img
+    i = 3 * (y * w + x)
+    return tuple(px[i:i + 3])
+
+
+def screenshot(name):
+    png = os.path.join(SHOT_DIR, name + ".png")
+    run(["import", "-window", "root", png])
+    return read_ppm(subprocess.run(["convert", png, "-depth", "8", "ppm:-"], check=True,
+                                   capture_output=True).stdout)
+
+
+def windows_titled():
+    """{X window id: (x, y, width, height)} of the shown windows of the title."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", TITLE],
+                         capture_output=True, text=True).stdout.split()
+    found = {}
+    for wid in ids:
+        try:
+            info = dict(line.strip().split(":", 1) for line in run(["xwininfo", "-id", wid])
+                        .splitlines() if ":" in line and "xwininfo" not in line)
+        except subprocess.CalledProcessError:
+            continue  # gone meanwhile
+        found[wid] = tuple(int(info[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
+                                                  "Width", "Height"))
+    return found
+
+
+def wait(what, test, timeout=30):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        result = test()
+        if result:
+            return result
+        time.sleep(0.1)
+    raise AssertionError(what)
+
+
+def main_window():
+    """Screen position of the main window's inside (menu bar and client area)."""
+    def find():
+        for x, y, w, h in windows_titled().values():
+            if (w, h) == (554, 510):
+                return x, y
+        return None
+    return wait("the main window did not appear", find)
+
+
+def message_box(main):
+    """The X window of a shown window of the title other than the main window
+    and the dialog (496 x 405)."""
+    for wid, (x, y, w, h) in windows_titled().items():
+        if (x, y) != main and (w, h) not in ((554, 510), (496, 405)):
+            return wid
+    return None
+
+
+def find_board(shot, wx, wy):
+    """The board's top-left on screen: its maroon margin starts below the menu bar."""
+    x = wx + BOARD_LEFT + 4
+    for y in range(wy + BOARD_TOP, wy + BOARD_TOP + 60):
+        if pixel(shot, x, y) == MAROON and pixel(shot, x, y - 1) != MAROON:
+            return wx + BOARD_LEFT, y
+    raise AssertionError("no board in the window")
+
+
+def compare(shot, origin, images, board):
+    """Problems found: uncovered board pixels that differ, pieces not shown."""
+    bx, by = origin
+    rects = []
+    for name, im in images.items():
+        if im["Visible"]:
+            n = int(name[5:])
+            kind = "green" if n <= 13 else "red" if n <= 25 else "mark"
+            rects.append((im["Left"] - BOARD_LEFT, im["Top"] - BOARD_TOP, kind, name))
+    covered = bytearray(BOARD_W * BOARD_H)
+    for left, top, _, _ in rects:
+        for y in range(max(top, 0), min(top + PIECE, BOARD_H)):
+            for x in range(max(left, 0), min(left + PIECE, BOARD_W)):
+                covered[y * BOARD_W + x] = 1
+    problems = []
+    wrong = sum(1 for y in range(BOARD_H) for x in range(BOARD_W)
+                if not covered[y * BOARD_W + x] and pixel(shot, bx + x, by + y) != pixel(board, x, y))
+    if wrong:
+        problems.append("%d uncovered board pixels differ from the driver's board" % wrong)
+    for left, top, kind, name in rects:
+        fill = sum(1 for y in range(PIECE) for x in range(PIECE)
+                   if pixel(shot, bx + left + x, by + top + y) == FILL[kind])
+        if fill < 40:
+            problems.append("%s (%s) not shown at %d, %d" % (name, kind, left, top))
+    return problems
+
+
+def expect_screen(name, origin, script):
+    images, board, messages = simulate(script)
+    deadline = time.time() + 15
+    while True:
+        problems = compare(screenshot(name), origin, images, board)
+        if not problems:
+            return images, messages
+        assert time.time() < deadline, (name, problems)
+        time.sleep(0.3)
+
+
+def click(x, y):
+    run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"])
+
+
+def play():
+    program = subprocess.Popen([WINE, TARVEX], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        wx, wy = main_window()
+        bx, by = wait("no board in the window",
+                      lambda: _try(lambda: find_board(screenshot("start"), wx, wy)))
+        cx, cy = bx - BOARD_LEFT, by - BOARD_TOP  # the client area on screen
+        script = "activate\n"
+        expect_screen("start", (bx, by), script)
+
+        # Red piece 1 (Image14) at 308, 294, then cell (8, 6).
+        click(cx + 308 + 17, cy + 294 + 17)
+        click(bx + 270, by + 190)
+        script += "select 1\nclick 270 190\ntick\n"
+        images, _ = expect_screen("moved", (bx, by), script)
+        assert (images["Image14"]["Left"], images["Image14"]["Top"]) == (268, 214)
+
+        # New, then eleven clicks on the margin: the computer's eleventh answer
+        # finds the game lost.
+        click(cx + 456 + 37, cy + 40 + 12)
+        script += "new\n"
+        for i in range(11):
+            time.sleep(0.3)  # the computer answers each click before the next
+            x = 5 + i % 2  # the pointer moves each time, as xdotool's --sync waits for
+            click(bx + x, by + 5)
+            script += "click %d 5\ntick\n" % x
+        box = wait("no message box", lambda: message_box((wx, wy)))
+        screenshot("result")
+        run(["xdotool", "key", "Return"])
+        wait("Return did not close the message box", lambda: message_box((wx, wy)) is None)
+        _, messages = expect_screen("after-result", (bx, by), script)
+        assert messages == ["You have lost"], messages
+        del box
+
+        # Exit ends the program.
+        click(cx + 456 + 37, cy + 400 + 12)
+        assert program.wait(30) == 0, program.returncode
+    finally:
+        if program.poll() is None:
+            program.terminate()
+            program.wait(10)
+
+
+def _try(f):
+    try:
+        return f()
+    except AssertionError:
+        return None
+
+
+if __name__ == "__main__":
+    if not os.environ.get("DISPLAY"):
+        sys.exit("needs DISPLAY: an X display with a window manager (scripts/test-windows starts one)")
+    os.makedirs(SHOT_DIR, exist_ok=True)
+    play()
+    print("tarvex.exe: the start, a move and the answer, a result closed with Return, and Exit")
