@@ -13,16 +13,8 @@ void Game::ComputerTurn() {
     ComputerMoved = 0;
     Timer1.Enabled = false;
     ContinueManoeuvre();
-    if (ComputerMoved == 0) {
-        // The piece advance: at most 13 passes over 12 pieces, ending with the
-        // first piece that advanced.
-        do {
-            NextPieceCursor();
-            AdvancePiece();
-            if (AdvanceTries == 13)
-                AdvanceStop = 1;
-        } while (AdvanceStop == 0);
-    }
+    if (ComputerMoved == 0)
+        PieceAdvanceLoop();
     if (ComputerMoved == 0)
         FillCorner();
     if (ComputerMoved == 0)
@@ -32,6 +24,17 @@ void Game::ComputerTurn() {
     CheckGameEnd();
     if (UsualMode == 0 && MoveCount > 30)
         AdvanceObstacles();
+}
+
+// The piece advance: at most 13 passes over the 12 pieces, ending after the
+// first pass whose piece advanced.
+void Game::PieceAdvanceLoop() {
+    do {
+        NextPieceCursor();
+        AdvancePiece();
+        if (AdvanceTries == 13)
+            AdvanceStop = 1;
+    } while (AdvanceStop == 0);
 }
 
 void Game::NextPieceCursor() {

@@ -78,6 +78,7 @@ class Game : public GameState {
 
     // --- The computer's turn --------------------------------------------------
     void ComputerTurn();
+    void PieceAdvanceLoop();
     void NextPieceCursor();
     void ShiftComputerImage();
     void TryComputerMove();

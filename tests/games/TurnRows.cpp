@@ -35,12 +35,7 @@ TurnRow PlayCascade(Game& g) {
     if (g.ComputerMoved != 0)
         return {RuleSet::Step, pending};
 
-    do {
-        g.NextPieceCursor();
-        g.AdvancePiece();
-        if (g.AdvanceTries == 13)
-            g.AdvanceStop = 1;
-    } while (g.AdvanceStop == 0);
+    g.PieceAdvanceLoop();
     if (g.ComputerMoved != 0)
         return {RuleSet::Advance, 0};
 
