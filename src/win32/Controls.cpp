@@ -4,6 +4,9 @@
 #include "layout/Anchoring.h"
 
 #include <algorithm>
+#include <iterator>
+#include <stdexcept>
+#include <string>
 
 namespace tarvex::win32 {
 

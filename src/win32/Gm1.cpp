@@ -65,7 +65,8 @@ void TForm1::Show() {
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
-        Command(LOWORD(wParam));
+        if (lParam == 0 || HIWORD(wParam) == BN_CLICKED) // a menu item or a button's click
+            Command(LOWORD(wParam));
         return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:

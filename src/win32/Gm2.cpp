@@ -22,6 +22,11 @@ TForm2::TForm2(const tarvex::GameState& state) : State(state) {
         ShowWindow(Window, SW_SHOW);
 }
 
+TForm2::~TForm2() {
+    if (Window != nullptr)
+        Hide();
+}
+
 void TForm2::Show() {
     ShowWindow(Window, SW_SHOW);
     SetForegroundWindow(Window);
@@ -40,7 +45,8 @@ LRESULT TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_COMMAND:
         if (const layout::Control* row = Area ? Area->RowOf(LOWORD(wParam)) : nullptr;
-            row != nullptr && row->Event == layout::Handler::CloseInfoDialog)
+            row != nullptr && row->Event == layout::Handler::CloseInfoDialog &&
+            HIWORD(wParam) == BN_CLICKED)
             Hide();
         return 0;
     case WM_CLOSE: // closing only hides the dialog

@@ -14,6 +14,9 @@
 class TForm2 : public tarvex::win32::Form, private tarvex::layout::InfoPageView {
   public:
     explicit TForm2(const tarvex::GameState& state);
+    // Hides the dialog first, so that the window that becomes active then
+    // still finds the whole dialog.
+    ~TForm2() override;
 
     // Makes the dialog visible and brings it to the front, not modal.
     void Show();

@@ -2,6 +2,8 @@
 
 #include "WinText.h"
 
+#include <stdexcept>
+
 namespace tarvex::win32 {
 
 namespace {
@@ -31,6 +33,8 @@ PictureBitmap MakeBitmap(const pictures::Picture& picture) {
     PictureBitmap result{
         BitmapHandle(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0)),
         picture.Width, picture.Height};
+    if (!result.Bitmap || bits == nullptr)
+        throw std::runtime_error("cannot make a bitmap for a picture");
     auto* pixels = static_cast<std::uint32_t*>(bits);
     for (std::size_t i = 0; i < picture.Pixels.size(); ++i) {
         const auto p = picture.Pixels[i];

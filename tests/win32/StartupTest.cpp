@@ -56,7 +56,9 @@ TEST(StartupTest, ExitEndsTheProgramWhileTheDialogIsOpen) {
     ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(w.Info()) != 0; }));
     Windows::Click(w.Form1.Control("Button2"));
     // Ends a loop that would otherwise go on.
-    SetTimer(nullptr, 0, 5000, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(2); });
+    const UINT_PTR guard =
+        SetTimer(nullptr, 0, 5000, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(2); });
     EXPECT_EQ(win32::RunMessageLoop(), 0);
+    KillTimer(nullptr, guard);
     EXPECT_EQ(w.Form1.Handle(), nullptr) << "the main window is gone";
 }

@@ -190,7 +190,7 @@ def play():
         click(cx + 456 + 37, cy + 40 + 12)
         script += "new\n"
         for i in range(11):
-            time.sleep(0.3)  # the computer answers each click before the next
+            time.sleep(0.5)  # the computer answers each click before the next
             x = 5 + i % 2  # the pointer moves each time, as xdotool's --sync waits for
             click(bx + x, by + 5)
             script += "click %d 5\ntick\n" % x
