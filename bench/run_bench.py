@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Runs every benchmark of a build and prints one table.
+
+usage: run_bench.py BUILD_DIR [--pairs N] [--clicks N]
+
+- Core: tarvex-core-bench (Google Benchmark), CPU time per iteration, the
+  median of five repetitions.
+- Start-up and memory: under Xvfb with openbox, tarvex and the floor program
+  (a plain Qt window with the same widgets and no game) are started in turn,
+  A B A B, by startup-probe, which waits on X events for the main window's
+  map and first paint and then reads its settled VmRSS. Figures are medians;
+  the ratio is the median of the per-pair ratios.
+- Click to answer: click-answer-bench in process, on the same display.
+"""
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+started = []  # processes of the X session, ended in reverse order
+
+
+def start_xvfb():
+    read_fd, write_fd = os.pipe()
+    started.append(subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    os.close(write_fd)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_fd, 16)
+        if not chunk:
+            raise RuntimeError("Xvfb did not start")
+        number += chunk
+    os.close(read_fd)
+    env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
+    env["DISPLAY"] = ":" + number.decode().strip()
+    env.setdefault("XDG_RUNTIME_DIR", "/tmp/runtime-" + str(os.getuid()))
+    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+    started.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL))
+    time.sleep(1.0)
+    return env
+
+
+def stop_all():
+    for p in reversed(started):
+        if p.poll() is None:
+            p.terminate()
+            p.wait()
+
+
+def core(build):
+    out = subprocess.run([os.path.join(build, "bench", "tarvex-core-bench"),
+                          "--benchmark_format=json", "--benchmark_repetitions=5", "--benchmark_min_time=0.2",
+                          "--benchmark_report_aggregates_only=true"],
+                         check=True, capture_output=True, text=True).stdout
+    result = {}
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b["time_unit"]]
+            result[b["run_name"]] = (b["cpu_time"] * scale,
+                                     {k: v for k, v in b.items() if k[0].isupper()})
+    return result
+
+
+def start_once(env, probe, title, program):
+    out = subprocess.run([probe, title, "554", "1500", program], env=env, check=True,
+                         capture_output=True, text=True).stdout
+    return json.loads(out)
+
+
+def startup(build, env, pairs):
+    probe = os.path.join(build, "bench", "startup-probe")
+    tarvex = os.path.join(build, "src", "app", "tarvex")
+    floor = os.path.join(build, "bench", "tarvex-floor")
+    start_once(env, probe, "Tarvex 1.7", tarvex)  # warm the caches of both
+    start_once(env, probe, "Tarvex floor", floor)
+    runs = []
+    for _ in range(pairs):
+        a = start_once(env, probe, "Tarvex 1.7", tarvex)
+        b = start_once(env, probe, "Tarvex floor", floor)
+        runs.append((a, b))
+    return runs
+
+
+def click(build, env, clicks):
+    out = subprocess.run([os.path.join(build, "bench", "click-answer-bench"), str(clicks)],
+                         env=env, check=True, capture_output=True, text=True).stdout
+    return json.loads(out)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("--pairs", type=int, default=15)
+    parser.add_argument("--clicks", type=int, default=200)
+    args = parser.parse_args()
+
+    print("core benchmarks ...", file=sys.stderr)
+    c = core(args.build)
+    env = start_xvfb()
+    try:
+        print("start-up, %d pairs ..." % args.pairs, file=sys.stderr)
+        runs = startup(args.build, env, args.pairs)
+        print("click to answer, %d clicks ..." % args.clicks, file=sys.stderr)
+        k = click(args.build, env, args.clicks)
+    finally:
+        stop_all()
+
+    med = statistics.median
+    paint_a = med(a["paint_ms"] for a, _ in runs)
+    paint_b = med(b["paint_ms"] for _, b in runs)
+    map_a = med(a["map_ms"] for a, _ in runs)
+    map_b = med(b["map_ms"] for _, b in runs)
+    ratio = med(a["paint_ms"] / b["paint_ms"] for a, b in runs)
+    rss_a = med(a["rss_kib"] for a, _ in runs) / 1024
+    rss_b = med(b["rss_kib"] for _, b in runs) / 1024
+    rss_extra = med((a["rss_kib"] - b["rss_kib"]) / 1024 for a, b in runs)
+
+    rows = []
+
+    def row(what, figure, target="", met=None):
+        rows.append((what, figure, target, "" if met is None else ("met" if met else "MISSED")))
+
+    turns = ["ComputerTurnAtTheOpening", "ComputerTurnInTheMidgame", "ComputerTurnWorstEndgame"]
+    for name in turns:
+        us = c[name][0]
+        row("core: " + name + " (us)", "%.3f" % us,
+            "<= 1" if name == turns[-1] else "", us <= 1.0 if name == turns[-1] else None)
+    row("core: HitTestOfABoardClick (us)", "%.4f" % c["HitTestOfABoardClick"][0])
+    row("core: PaintBoard (ms)", "%.3f" % (c["PaintBoard"][0] / 1e3), "<= 0.5",
+        c["PaintBoard"][0] <= 500)
+    game_us, counters = c["WholeScriptedGame"]
+    row("core: WholeScriptedGame, %d moves (us)" % counters.get("Moves", 0), "%.1f" % game_us)
+    row("start-up to first paint: tarvex (ms)", "%.1f" % paint_a)
+    row("start-up to first paint: floor (ms)", "%.1f" % paint_b)
+    row("  (to mapped: tarvex / floor, ms)", "%.1f / %.1f" % (map_a, map_b))
+    row("start-up ratio, median of %d pairs" % len(runs), "%.3f" % ratio, "<= 1.10", ratio <= 1.10)
+    row("resident memory: tarvex (MiB)", "%.1f" % rss_a)
+    row("resident memory: floor (MiB)", "%.1f" % rss_b)
+    row("resident memory: tarvex - floor (MiB)", "%.2f" % rss_extra, "<= 3", rss_extra <= 3)
+    row("click to answer: median / p99 (ms)",
+        "%.2f / %.2f" % (k["total_median_ms"], k["total_p99_ms"]))
+    row("  not the timer: median / p99 (ms)",
+        "%.3f / %.3f" % (k["not_timer_median_ms"], k["not_timer_p99_ms"]))
+    row("  after the tick: median / p99 (ms)",
+        "%.3f / %.3f" % (k["after_tick_median_ms"], k["after_tick_p99_ms"]), "p99 <= 0.5",
+        k["after_tick_p99_ms"] <= 0.5)
+    row("  clicks sampled (skipped)", "%d (%d)" % (k["clicks"], k["skipped"]))
+
+    widths = [max(len(r[i]) for r in rows + [("measure", "figure", "target", "")])
+              for i in range(4)]
+    line = "| " + " | ".join("%-" + str(w) + "s" for w in widths) + " |"
+    print(line % ("measure", "figure", "target", ""))
+    print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+    for r in rows:
+        print(line % r)
+    return 0 if all(r[3] != "MISSED" for r in rows) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
