@@ -1,9 +1,10 @@
 // libFuzzer target: the bytes are a tarvex-sim script of any text. Every
 // input must end either after its last line or at its first bad line with the
 // one error line of the protocol, "tarvex-sim: line N: WHAT: THE LINE"; every
-// line printed before is one JSON object, a message or a state; and the game
-// behind it passes the invariant after every line. `board PATH` is checked
-// but writes no file.
+// line printed before is one JSON object, a result message or a state (one
+// per dump, its counter fields showing its counters); and the game behind it
+// passes the invariant after every line. `board PATH` is checked but writes
+// no file.
 
 #include "Command.h"
 #include "GameInvariant.h"
@@ -47,16 +48,29 @@ void CheckErrorLine(const std::string& err, long number, const std::string& line
     Require(known, "the error line says no known error", err);
 }
 
-// Standard output: one JSON object per line, a message or a state.
+// Standard output: one JSON object per line, a result message or a state
+// whose counter fields show its counters. Returns the number of states.
 long CheckOutput(const std::string& out) {
     long states = 0;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
         const auto json = nlohmann::json::parse(line, nullptr, false);
         Require(json.is_object(), "an output line is no JSON object", line);
-        Require(json.contains("Message") || json.contains("GameState"),
-                "an output line is neither a message nor a state", line);
-        states += json.contains("GameState");
+        if (json.contains("Message")) {
+            const auto& text = json["Message"];
+            Require(text == "You have won " || text == "You have lost" || text == "It was a draw",
+                    "a message that is no result", line);
+            continue;
+        }
+        Require(json.contains("GameState"), "an output line is neither a message nor a state",
+                line);
+        ++states;
+        const auto& state = json["GameState"];
+        Require(json["Edit1"] == std::to_string(state["Wins"].get<long>()) &&
+                    json["Edit2"] == std::to_string(state["Losses"].get<long>()) &&
+                    json["Edit3"] == std::to_string(state["Draws"].get<long>()),
+                "the counter fields do not show the counters", line);
+        Require(json["Timer1"] == 0 || json["Timer1"] == 1, "Timer1 is neither 0 nor 1", line);
     }
     return states;
 }
