@@ -15,53 +15,14 @@ import subprocess
 import sys
 import time
 
+from xsession import (BOARD_LEFT, BOARD_TOP, MAROON, find_board, main_window, pixel, read_ppm,
+                      run, start, start_xvfb, stop_all)
+import xsession
+
 TARVEX, SIM, SHOT_DIR = sys.argv[1], sys.argv[2], sys.argv[3]
 BOARD_W, BOARD_H = 435, 441
-BOARD_LEFT, BOARD_TOP = 8, 32  # the board in the client area below the menu bar
 PIECE = 35
-MAROON = (128, 0, 0)
 FILL = {"green": (0, 255, 0), "red": (255, 0, 255), "mark": MAROON}
-
-started = []  # every process this test starts, ended in reverse order
-
-
-def start(args, env=None, **kw):
-    p = subprocess.Popen(args, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kw)
-    started.append(p)
-    return p
-
-
-def stop_all():
-    for p in reversed(started):
-        if p.poll() is None:
-            p.terminate()
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                p.kill()
-                p.wait()
-
-
-def start_xvfb():
-    """Starts Xvfb on a display number it picks itself; returns the env for it."""
-    read_fd, write_fd = os.pipe()
-    start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-          pass_fds=(write_fd,))
-    os.close(write_fd)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_fd, 16)
-        if not chunk:
-            raise RuntimeError("Xvfb did not start")
-        number += chunk
-    os.close(read_fd)
-    env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
-    env["DISPLAY"] = ":" + number.decode().strip()
-    return env
-
-
-def run(args, env):
-    return subprocess.run(args, env=env, check=True, capture_output=True, text=True).stdout
 
 
 def simulate(script):
@@ -74,59 +35,8 @@ def simulate(script):
     return state["Images"], read_ppm(open(ppm, "rb").read())
 
 
-def read_ppm(data):
-    """(width, height, bytes) of a binary PPM with maxval 255."""
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos : pos + 1].isspace():
-            pos += 1
-        if data[pos : pos + 1] == b"#":
-            pos = data.index(b"\n", pos)
-            continue
-        end = pos
-        while not data[end : end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    assert fields[0] == b"P6" and fields[3] == b"255", fields
-    return int(fields[1]), int(fields[2]), data[pos + 1 :]
-
-
-def pixel(img, x, y):
-    w, _, px = img
-    i = 3 * (y * w + x)
-    return tuple(px[i : i + 3])
-
-
 def screenshot(env, name):
-    png = os.path.join(SHOT_DIR, name + ".png")
-    run(["import", "-window", "root", png], env)
-    return read_ppm(subprocess.run(["convert", png, "-depth", "8", "ppm:-"], check=True,
-                                   capture_output=True).stdout)
-
-
-def main_window(env, timeout=20):
-    """Screen position of the main window's inside (menu bar and client area)."""
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tarvex 1.7$"],
-                             env=env, capture_output=True, text=True).stdout.split()
-        for wid in ids:
-            info = dict(line.strip().split(":", 1) for line in run(["xwininfo", "-id", wid], env)
-                        .splitlines() if ":" in line and "xwininfo" not in line)
-            if int(info["Width"]) == 554:  # the dialog is 496 wide
-                return int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"])
-        time.sleep(0.1)
-    raise AssertionError("the main window did not appear")
-
-
-def find_board(shot, wx, wy):
-    """The board's top-left on screen: its maroon margin starts below the menu bar."""
-    x = wx + BOARD_LEFT + 4
-    for y in range(wy + BOARD_TOP, wy + BOARD_TOP + 60):
-        if pixel(shot, x, y) == MAROON and pixel(shot, x, y - 1) != MAROON:
-            return wx + BOARD_LEFT, y
-    raise AssertionError("no board in the window")
+    return xsession.screenshot(env, os.path.join(SHOT_DIR, name + ".png"))
 
 
 def compare(shot, origin, images, board):
@@ -203,7 +113,6 @@ if __name__ == "__main__":
         with_window_manager()
         print("with openbox: the move shows and the board equals the driver's")
         stop_all()
-        started.clear()
         without_window_manager()
         print("without a window manager: the first game is on the board")
     finally:

@@ -1,0 +1,112 @@
+"""What the end-to-end window tests share: an X server of their own (Xvfb on a
+display number it picks itself), the processes they start, screenshots read
+as pixels, and where the main window and its board stand on the screen."""
+import os
+import subprocess
+import time
+
+BOARD_LEFT, BOARD_TOP = 8, 32  # the board in the client area below the menu bar
+MAROON = (128, 0, 0)
+
+started = []  # every process a test starts, ended in reverse order
+
+
+def start(args, env=None, **kw):
+    kw.setdefault("stdout", subprocess.DEVNULL)
+    kw.setdefault("stderr", subprocess.DEVNULL)
+    p = subprocess.Popen(args, env=env, **kw)
+    started.append(p)
+    return p
+
+
+def stop_all():
+    for p in reversed(started):
+        if p.poll() is None:
+            p.terminate()
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait()
+    started.clear()
+
+
+def start_xvfb():
+    """Starts Xvfb on a display number it picks itself; returns the env for it."""
+    read_fd, write_fd = os.pipe()
+    start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+          pass_fds=(write_fd,))
+    os.close(write_fd)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_fd, 16)
+        if not chunk:
+            raise RuntimeError("Xvfb did not start")
+        number += chunk
+    os.close(read_fd)
+    env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
+    env["DISPLAY"] = ":" + number.decode().strip()
+    return env
+
+
+def run(args, env):
+    return subprocess.run(args, env=env, check=True, capture_output=True, text=True).stdout
+
+
+def read_ppm(data):
+    """(width, height, bytes) of a binary PPM with maxval 255."""
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos : pos + 1].isspace():
+            pos += 1
+        if data[pos : pos + 1] == b"#":
+            pos = data.index(b"\n", pos)
+            continue
+        end = pos
+        while not data[end : end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    assert fields[0] == b"P6" and fields[3] == b"255", fields
+    return int(fields[1]), int(fields[2]), data[pos + 1 :]
+
+
+def pixel(img, x, y):
+    w, _, px = img
+    i = 3 * (y * w + x)
+    return tuple(px[i : i + 3])
+
+
+def screenshot(env, png):
+    """The whole screen, saved as `png` and returned as read_ppm gives it."""
+    run(["import", "-window", "root", png], env)
+    return read_ppm(subprocess.run(["convert", png, "-depth", "8", "ppm:-"], check=True,
+                                   capture_output=True).stdout)
+
+
+def window_info(env, wid):
+    return dict(line.strip().split(":", 1) for line in run(["xwininfo", "-id", wid], env)
+                .splitlines() if ":" in line and "xwininfo" not in line)
+
+
+def main_window(env, timeout=20):
+    """Screen position of the main window's inside (menu bar and client area)."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tarvex 1.7$"],
+                             env=env, capture_output=True, text=True).stdout.split()
+        for wid in ids:
+            info = window_info(env, wid)
+            if int(info["Width"]) == 554:  # the dialog is 496 wide
+                return int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"])
+        time.sleep(0.1)
+    raise AssertionError("the main window did not appear")
+
+
+def find_board(shot, wx, wy):
+    """The board's top-left on screen: its maroon margin starts below the menu bar."""
+    x = wx + BOARD_LEFT + 4
+    for y in range(wy + BOARD_TOP, wy + BOARD_TOP + 60):
+        if pixel(shot, x, y) == MAROON and pixel(shot, x, y - 1) != MAROON:
+            return wx + BOARD_LEFT, y
+    raise AssertionError("no board in the window")
