@@ -15,7 +15,10 @@ void InstallStandIns() {
 
 QFont ToFont(const layout::Font& font, bool bold) {
     InstallStandIns();
-    QFont result(ToQString(font.Family));
+    // Named directly, the stand-in spares the font lookup a search for a
+    // family that is not there before it tries the substitute.
+    QFont result(font.Family == "MS Sans Serif" ? QString::fromLatin1(StandInFamily)
+                                                : ToQString(font.Family));
     result.setPixelSize(layout::PixelHeightOf(font));
     result.setBold(font.Bold || bold);
     return result;

@@ -41,11 +41,19 @@ TForm2::TForm2(const tarvex::GameState& state, QWidget* parent)
     if (const QScreen* s = screen())
         move(s->geometry().x() + (s->geometry().width() - window.ClientWidth) / 2,
              s->geometry().y() + (s->geometry().height() - window.ClientHeight) / 2);
-    if (window.VisibleAtCreation)
+    // Visible from creation, but not put on the screen: the main window's
+    // first activation hides the dialog before the message loop runs, so
+    // mapping it would only make the window manager take it on and drop it
+    // again while the program starts. Its first hiding ends that.
+    if (window.VisibleAtCreation) {
+        setAttribute(Qt::WA_DontShowOnScreen);
         show();
+    }
 }
 
 bool TForm2::event(QEvent* event) {
+    if (event->type() == QEvent::Hide)
+        setAttribute(Qt::WA_DontShowOnScreen, false);
     if (event->type() == QEvent::WindowActivate)
         layout::OnInfoDialogActivate(State.InfoPage, *this);
     return QWidget::event(event);

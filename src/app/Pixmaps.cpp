@@ -1,6 +1,8 @@
 #include "Pixmaps.h"
 
+#include <bit>
 #include <cstddef>
+#include <map>
 
 namespace tarvex::app {
 
@@ -14,20 +16,17 @@ QImage ToImage(const pictures::Picture& picture) {
     return image;
 }
 
+// A colour value lies in memory as red, green, blue and an unused byte, which
+// is Qt's RGBX8888; Qt's own conversion makes the window's RGB32 of it.
 QImage ToImage(const Canvas& canvas) {
-    QImage image(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
-    const auto& pixels = canvas.Pixels();
-    for (std::int32_t y = 0; y < canvas.Height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (std::int32_t x = 0; x < canvas.Width(); ++x) {
-            const Color c = pixels[static_cast<std::size_t>(y * canvas.Width() + x)];
-            line[x] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
-        }
-    }
-    return image;
+    static_assert(std::endian::native == std::endian::little);
+    const QImage pixels(reinterpret_cast<const uchar*>(canvas.Pixels().data()), canvas.Width(),
+                        canvas.Height(), canvas.Width() * 4, QImage::Format_RGBX8888);
+    return pixels.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage PictureOf(layout::PictureKind kind) {
+namespace {
+QImage DecodePicture(layout::PictureKind kind) {
     switch (kind) {
     case layout::PictureKind::GreenKnight:
         return ToImage(pictures::GreenKnight());
@@ -42,6 +41,16 @@ QImage PictureOf(layout::PictureKind kind) {
         break;
     }
     return {};
+}
+} // namespace
+
+// Each picture is decoded once: the twelve pieces of a side share one image.
+QImage PictureOf(layout::PictureKind kind) {
+    static std::map<layout::PictureKind, QImage> decoded;
+    auto found = decoded.find(kind);
+    if (found == decoded.end())
+        found = decoded.emplace(kind, DecodePicture(kind)).first;
+    return found->second;
 }
 
 QColor ToColor(Color color) {

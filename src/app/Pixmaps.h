@@ -33,5 +33,10 @@ QPixmap CrispPixmap(const QImage& picture, qreal ratio);
 // renderings at whole multiples of it.
 inline constexpr std::array<int, 4> IconSizes{32, 64, 128, 256};
 QImage IconImage(int size);
+// The sizes the windows carry themselves, for a title bar or task switcher at
+// one and two device pixels per pixel. Each size goes to the X server and the
+// window manager with every window, which costs start-up time; the desktop
+// finds the larger ones in the installed icons through the desktop entry.
+inline constexpr std::array<int, 2> WindowIconSizes{32, 64};
 
 } // namespace tarvex::app

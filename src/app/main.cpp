@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
             tarvex::app::ToQString(tarvex::layout::ApplicationTitle));
         QGuiApplication::setDesktopFileName(QStringLiteral(TARVEX_APP_ID));
         QIcon icon;
-        for (const int size : tarvex::app::IconSizes)
+        for (const int size : tarvex::app::WindowIconSizes)
             icon.addPixmap(QPixmap::fromImage(tarvex::app::IconImage(size)));
         QApplication::setWindowIcon(icon);
         TForm1 form1;
