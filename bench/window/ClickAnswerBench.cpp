@@ -160,9 +160,15 @@ int main(int argc, char** argv) {
             stamps.Wait.quit();
     });
 
+    QTimer guard; // ends a wait for an answer that does not come
+    guard.setSingleShot(true);
+    guard.setInterval(1000);
+    QObject::connect(&guard, &QTimer::timeout, &stamps.Wait, &QEventLoop::quit);
+
     std::mt19937 random(6);
     std::vector<Sample> samples;
     int skipped = 0;
+    int idleTurns = 0; // turns in a row in which the computer did not move
     while (static_cast<int>(samples.size()) < wanted) {
         const auto move = game.GameOver != 0 ? std::nullopt : ChooseMove(game, random);
         if (!move) {
@@ -184,12 +190,19 @@ int main(int argc, char** argv) {
             QPoint(tarvex::CellLeftOf(move->To.Col) + 20, tarvex::CellTopOf(move->To.Row) + 20));
         const auto clicked = Clock::now();
         // An event loop of its own: QTest's waits sleep between their rounds.
-        QTimer::singleShot(1000, &stamps.Wait, &QEventLoop::quit);
+        guard.start();
         stamps.Wait.exec();
+        guard.stop();
         if (!stamps.Painted || game.GameOver != overBefore) {
             ++skipped;
+            // A game in which the computer can no longer move starts anew.
+            if (game.ComputerMoved == 0 && ++idleTurns == 3) {
+                QTest::mouseClick(area->Find<QPushButton>("Button1"), Qt::LeftButton);
+                idleTurns = 0;
+            }
             continue;
         }
+        idleTurns = 0;
         samples.push_back({Ms(click, *stamps.Painted), Ms(click, clicked),
                            Ms(clicked, *stamps.Tick), Ms(*stamps.Tick, *stamps.Painted)});
     }

@@ -127,6 +127,10 @@ void TForm1::Run(Handler handler, std::int32_t x, std::int32_t y) {
 void TForm1::ShowGameState() {
     for (std::int32_t n = tarvex::FirstGreenImage; n < tarvex::ImageCount; ++n) {
         const auto& placed = GameData.Image[static_cast<std::size_t>(n)];
+        auto& shown = ShownImages[static_cast<std::size_t>(n)];
+        if (shown == placed)
+            continue;
+        shown = placed;
         auto* image = Images[static_cast<std::size_t>(n)];
         image->move(placed.Left, placed.Top);
         image->setVisible(placed.Visible);

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 class QLineEdit;
 
@@ -55,6 +56,9 @@ class TForm1 : public QMainWindow, public tarvex::GameHost {
     tarvex::app::ClientArea* Area = nullptr;
     std::array<tarvex::app::ImageControl*, tarvex::ImageCount> Images{};
     std::array<QLineEdit*, 3> Counters{};
+    // What the images show now, so that only the ones the game has changed
+    // are moved, shown or hidden and renamed; empty before the first showing.
+    std::array<std::optional<tarvex::ImageData>, tarvex::ImageCount> ShownImages{};
     QTimer* Timer1 = nullptr;
     QPointer<TForm2> InfoDialog;
     bool FirstShown = false;

@@ -78,7 +78,7 @@ def start_installed_program(command):
         assert windows, "no window of the installed program mapped"
         assert program.poll() is None, program.stderr.read()
         icons = run(["xprop", "-len", "1000000", "-id", windows[0], "_NET_WM_ICON"], env=env)
-        for size in desktop_lookup.ICON_SIZES:
+        for size in desktop_lookup.WINDOW_ICON_SIZES:
             assert f"Icon ({size} x {size})" in icons, f"the window has no {size} x {size} icon"
         print(f"{command[0]} mapped window {windows[0]} under {env['DISPLAY']}")
     finally:

@@ -5,6 +5,9 @@ import os
 import shutil
 
 ICON_SIZES = (32, 64, 128, 256)
+# The sizes the window itself carries, for the title bar and the task bar;
+# the larger ones come from the icon theme.
+WINDOW_ICON_SIZES = (32, 64)
 STANDARD_DATA_DIRS = ("/usr/local/share", "/usr/share")
 
 
