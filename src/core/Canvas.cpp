@@ -66,25 +66,29 @@ void Canvas::FloodFillSurface(std::int32_t x, std::int32_t y, Color surface) {
     while (!FillStack.empty()) {
         auto [sx, sy] = FillStack.back();
         FillStack.pop_back();
-        if (At(sx, sy) != surface)
+        Color* const row = &At(0, sy);
+        if (row[sx] != surface)
             continue;
         std::int32_t left = sx;
-        while (left > 0 && At(left - 1, sy) == surface)
+        while (left > 0 && row[left - 1] == surface)
             --left;
-        std::int32_t right = sx;
-        while (right + 1 < W && At(right + 1, sy) == surface)
+        std::int32_t right = sx + 1; // one past the run
+        while (right < W && row[right] == surface)
             ++right;
-        for (std::int32_t cx = left; cx <= right; ++cx)
-            At(cx, sy) = BrushColor;
+        std::fill(row + left, row + right, BrushColor);
         for (const std::int32_t ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= H)
                 continue;
-            bool inRun = false;
-            for (std::int32_t cx = left; cx <= right; ++cx) {
-                const bool open = At(cx, ny) == surface;
-                if (open && !inRun)
-                    FillStack.emplace_back(cx, ny);
-                inRun = open;
+            // One seed for each run of the surface colour over the filled run.
+            const Color* const next = &At(0, ny);
+            for (std::int32_t cx = left; cx < right;) {
+                while (cx < right && next[cx] != surface)
+                    ++cx;
+                if (cx == right)
+                    break;
+                FillStack.emplace_back(cx, ny);
+                while (cx < right && next[cx] == surface)
+                    ++cx;
             }
         }
     }
