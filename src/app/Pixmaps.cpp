@@ -1,7 +1,7 @@
 #include "Pixmaps.h"
 
-#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 
 namespace tarvex::app {
@@ -16,13 +16,21 @@ QImage ToImage(const pictures::Picture& picture) {
     return image;
 }
 
-// A colour value lies in memory as red, green, blue and an unused byte, which
-// is Qt's RGBX8888; Qt's own conversion makes the window's RGB32 of it.
+// A colour value holds red in its low byte and blue in its third; the window's
+// RGB32 wants them the other way round and the top byte set: a byte swap and
+// a shift.
 QImage ToImage(const Canvas& canvas) {
-    static_assert(std::endian::native == std::endian::little);
-    const QImage pixels(reinterpret_cast<const uchar*>(canvas.Pixels().data()), canvas.Width(),
-                        canvas.Height(), canvas.Width() * 4, QImage::Format_RGBX8888);
-    return pixels.convertToFormat(QImage::Format_RGB32);
+    QImage image(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
+    const auto& pixels = canvas.Pixels();
+    for (std::int32_t y = 0; y < canvas.Height(); ++y) {
+        const Color* from = pixels.data() + static_cast<std::size_t>(y * canvas.Width());
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (std::int32_t x = 0; x < canvas.Width(); ++x) {
+            const auto c = static_cast<std::uint32_t>(from[x]);
+            line[x] = 0xFF000000u | (__builtin_bswap32(c) >> 8);
+        }
+    }
+    return image;
 }
 
 namespace {
