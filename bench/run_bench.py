@@ -9,7 +9,9 @@ usage: run_bench.py BUILD_DIR [--pairs N] [--clicks N]
   (a plain Qt window with the same widgets and no game) are started in turn,
   A B A B, by startup-probe, which waits on X events for the main window's
   map and first paint and then reads its settled VmRSS. Figures are medians;
-  the ratio is the median of the per-pair ratios.
+  the ratio is the median of the per-pair ratios. One start varies by a tenth
+  from the next on a busy machine, so the default is 31 pairs: with 15 the
+  median ratio itself still moves by some hundredths from run to run.
 - Click to answer: click-answer-bench in process, on the same display.
 """
 import argparse
@@ -96,12 +98,12 @@ def click(build, env, clicks):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
-    parser.add_argument("--pairs", type=int, default=15)
+    parser.add_argument("--pairs", type=int, default=31)
     parser.add_argument("--clicks", type=int, default=200)
     args = parser.parse_args()
 
-    print("core benchmarks ...", file=sys.stderr)
-    c = core(args.build)
+    # The window figures first: a minute of the core benchmarks at full load
+    # leaves a shared virtual machine slower for a while after, and unevenly.
     env = start_xvfb()
     try:
         print("start-up, %d pairs ..." % args.pairs, file=sys.stderr)
@@ -110,6 +112,8 @@ def main():
         k = click(args.build, env, args.clicks)
     finally:
         stop_all()
+    print("core benchmarks ...", file=sys.stderr)
+    c = core(args.build)
 
     med = statistics.median
     paint_a = med(a["paint_ms"] for a, _ in runs)
