@@ -15,14 +15,11 @@ import subprocess
 import sys
 import time
 
-from xsession import (BOARD_LEFT, BOARD_TOP, MAROON, find_board, main_window, pixel, read_ppm,
-                      run, start, start_xvfb, stop_all)
+from xsession import (BOARD_LEFT, BOARD_TOP, compare, find_board, main_window, read_ppm, run,
+                      start, start_xvfb, stop_all)
 import xsession
 
 TARVEX, SIM, SHOT_DIR = sys.argv[1], sys.argv[2], sys.argv[3]
-BOARD_W, BOARD_H = 435, 441
-PIECE = 35
-FILL = {"green": (0, 255, 0), "red": (255, 0, 255), "mark": MAROON}
 
 
 def simulate(script):
@@ -37,33 +34,6 @@ def simulate(script):
 
 def screenshot(env, name):
     return xsession.screenshot(env, os.path.join(SHOT_DIR, name + ".png"))
-
-
-def compare(shot, origin, images, board):
-    """Problems found: uncovered board pixels that differ, pieces not shown."""
-    bx, by = origin
-    rects = []
-    for name, im in images.items():
-        if im["Visible"]:
-            n = int(name[5:])
-            kind = "green" if n <= 13 else "red" if n <= 25 else "mark"
-            rects.append((im["Left"] - BOARD_LEFT, im["Top"] - BOARD_TOP, kind, name))
-    covered = bytearray(BOARD_W * BOARD_H)
-    for left, top, _, _ in rects:
-        for y in range(max(top, 0), min(top + PIECE, BOARD_H)):
-            for x in range(max(left, 0), min(left + PIECE, BOARD_W)):
-                covered[y * BOARD_W + x] = 1
-    problems = []
-    wrong = sum(1 for y in range(BOARD_H) for x in range(BOARD_W)
-                if not covered[y * BOARD_W + x] and pixel(shot, bx + x, by + y) != pixel(board, x, y))
-    if wrong:
-        problems.append("%d uncovered board pixels differ from the driver's board" % wrong)
-    for left, top, kind, name in rects:
-        fill = sum(1 for y in range(PIECE) for x in range(PIECE)
-                   if pixel(shot, bx + left + x, by + top + y) == FILL[kind])
-        if fill < 40:
-            problems.append("%s (%s) not shown at %d, %d" % (name, kind, left, top))
-    return problems
 
 
 def wait_for(env, name, origin_of, images, board, timeout=10):

@@ -1,12 +1,16 @@
 """What the end-to-end window tests share: an X server of their own (Xvfb on a
 display number it picks itself), the processes they start, screenshots read
-as pixels, and where the main window and its board stand on the screen."""
+as pixels, where the main window and its board stand on the screen, and the
+check of a screenshot against the board and pieces of the headless driver."""
 import os
 import subprocess
 import time
 
 BOARD_LEFT, BOARD_TOP = 8, 32  # the board in the client area below the menu bar
+BOARD_W, BOARD_H = 435, 441
+PIECE = 35
 MAROON = (128, 0, 0)
+FILL = {"green": (0, 255, 0), "red": (255, 0, 255), "mark": MAROON}
 
 started = []  # every process a test starts, ended in reverse order
 
@@ -44,7 +48,8 @@ def start_xvfb():
             raise RuntimeError("Xvfb did not start")
         number += chunk
     os.close(read_fd)
-    env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY")}
     env["DISPLAY"] = ":" + number.decode().strip()
     return env
 
@@ -110,3 +115,30 @@ def find_board(shot, wx, wy):
         if pixel(shot, x, y) == MAROON and pixel(shot, x, y - 1) != MAROON:
             return wx + BOARD_LEFT, y
     raise AssertionError("no board in the window")
+
+
+def compare(shot, origin, images, board):
+    """Problems found: uncovered board pixels that differ, pieces not shown."""
+    bx, by = origin
+    rects = []
+    for name, im in images.items():
+        if im["Visible"]:
+            n = int(name[5:])
+            kind = "green" if n <= 13 else "red" if n <= 25 else "mark"
+            rects.append((im["Left"] - BOARD_LEFT, im["Top"] - BOARD_TOP, kind, name))
+    covered = bytearray(BOARD_W * BOARD_H)
+    for left, top, _, _ in rects:
+        for y in range(max(top, 0), min(top + PIECE, BOARD_H)):
+            for x in range(max(left, 0), min(left + PIECE, BOARD_W)):
+                covered[y * BOARD_W + x] = 1
+    problems = []
+    wrong = sum(1 for y in range(BOARD_H) for x in range(BOARD_W)
+                if not covered[y * BOARD_W + x] and pixel(shot, bx + x, by + y) != pixel(board, x, y))
+    if wrong:
+        problems.append("%d uncovered board pixels differ from the driver's board" % wrong)
+    for left, top, kind, name in rects:
+        fill = sum(1 for y in range(PIECE) for x in range(PIECE)
+                   if pixel(shot, bx + left + x, by + top + y) == FILL[kind])
+        if fill < 40:
+            problems.append("%s (%s) not shown at %d, %d" % (name, kind, left, top))
+    return problems

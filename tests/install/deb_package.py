@@ -2,7 +2,7 @@
 """Makes the .deb with cpack, installs it on this machine with dpkg, finds the
 desktop entry and the icon by their id in the standard places, starts the
 installed program from the entry's Exec line under Xvfb until its window
-maps with the icon at every size, and removes the package again, leaving the
+maps with the icon at the sizes the window carries, and removes the package again, leaving the
 machine as it was.
 
 Needs root: exits with 77 (skipped) otherwise. Refuses to run when the
@@ -16,8 +16,10 @@ import shutil
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.join(HERE, "..", "e2e")]
 import desktop_lookup  # noqa: E402
+import xsession  # noqa: E402
 
 BUILD, APP_ID, WORK = sys.argv[1:4]
 PACKAGE = "tarvex"
@@ -45,34 +47,11 @@ def make_deb():
     return debs[0]
 
 
-def start_xvfb(started):
-    """Starts Xvfb on a display number it picks itself; returns the env for it."""
-    read_fd, write_fd = os.pipe()
-    started.append(subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-    os.close(write_fd)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_fd, 16)
-        if not chunk:
-            raise RuntimeError("Xvfb did not start")
-        number += chunk
-    os.close(read_fd)
-    env = {k: v for k, v in os.environ.items()
-           if k not in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY")}
-    env["DISPLAY"] = ":" + number.decode().strip()
-    return env
-
-
 def start_installed_program(command):
     """Runs the program under Xvfb until its main window maps, then ends it."""
-    started = []
     try:
-        env = start_xvfb(started)
-        program = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.PIPE, text=True)
-        started.append(program)
+        env = xsession.start_xvfb()
+        program = xsession.start(command, env, stderr=subprocess.PIPE, text=True)
         windows = run(["xdotool", "search", "--sync", "--onlyvisible", "--name", TITLE],
                       env=env, timeout=30).split()
         assert windows, "no window of the installed program mapped"
@@ -82,13 +61,7 @@ def start_installed_program(command):
             assert f"Icon ({size} x {size})" in icons, f"the window has no {size} x {size} icon"
         print(f"{command[0]} mapped window {windows[0]} under {env['DISPLAY']}")
     finally:
-        for p in reversed(started):
-            p.terminate()
-            try:
-                p.wait(10)
-            except subprocess.TimeoutExpired:
-                p.kill()
-                p.wait()
+        xsession.stop_all()
 
 
 def main():

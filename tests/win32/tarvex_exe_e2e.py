@@ -17,12 +17,11 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from xsession import BOARD_LEFT, BOARD_TOP, compare, find_board, read_ppm  # noqa: E402
+import xsession  # noqa: E402
+
 WINE, TARVEX, SIM, SHOT_DIR = sys.argv[1:5]
-BOARD_W, BOARD_H = 435, 441
-BOARD_LEFT, BOARD_TOP = 8, 32  # the board in the client area below the menu bar
-PIECE = 35
-MAROON = (128, 0, 0)
-FILL = {"green": (0, 255, 0), "red": (255, 0, 255), "mark": MAROON}
 TITLE = "^Tarvex 1.7$"
 
 
@@ -41,35 +40,8 @@ def simulate(script):
         return lines[-1]["Images"], read_ppm(f.read()), messages
 
 
-def read_ppm(data):
-    """(width, height, bytes) of a binary PPM with maxval 255."""
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        if data[pos:pos + 1] == b"#":
-            pos = data.index(b"\n", pos)
-            continue
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    assert fields[0] == b"P6" and fields[3] == b"255", fields
-    return int(fields[1]), int(fields[2]), data[pos + 1:]
-
-
-def pixel(img, x, y):
-    w, _, px = img
-    i = 3 * (y * w + x)
-    return tuple(px[i:i + 3])
-
-
 def screenshot(name):
-    png = os.path.join(SHOT_DIR, name + ".png")
-    run(["import", "-window", "root", png])
-    return read_ppm(subprocess.run(["convert", png, "-depth", "8", "ppm:-"], check=True,
-                                   capture_output=True).stdout)
+    return xsession.screenshot(os.environ, os.path.join(SHOT_DIR, name + ".png"))
 
 
 def windows_titled():
@@ -115,42 +87,6 @@ def message_box(main):
         if (x, y) != main and (w, h) not in ((554, 510), (496, 405)):
             return wid
     return None
-
-
-def find_board(shot, wx, wy):
-    """The board's top-left on screen: its maroon margin starts below the menu bar."""
-    x = wx + BOARD_LEFT + 4
-    for y in range(wy + BOARD_TOP, wy + BOARD_TOP + 60):
-        if pixel(shot, x, y) == MAROON and pixel(shot, x, y - 1) != MAROON:
-            return wx + BOARD_LEFT, y
-    raise AssertionError("no board in the window")
-
-
-def compare(shot, origin, images, board):
-    """Problems found: uncovered board pixels that differ, pieces not shown."""
-    bx, by = origin
-    rects = []
-    for name, im in images.items():
-        if im["Visible"]:
-            n = int(name[5:])
-            kind = "green" if n <= 13 else "red" if n <= 25 else "mark"
-            rects.append((im["Left"] - BOARD_LEFT, im["Top"] - BOARD_TOP, kind, name))
-    covered = bytearray(BOARD_W * BOARD_H)
-    for left, top, _, _ in rects:
-        for y in range(max(top, 0), min(top + PIECE, BOARD_H)):
-            for x in range(max(left, 0), min(left + PIECE, BOARD_W)):
-                covered[y * BOARD_W + x] = 1
-    problems = []
-    wrong = sum(1 for y in range(BOARD_H) for x in range(BOARD_W)
-                if not covered[y * BOARD_W + x] and pixel(shot, bx + x, by + y) != pixel(board, x, y))
-    if wrong:
-        problems.append("%d uncovered board pixels differ from the driver's board" % wrong)
-    for left, top, kind, name in rects:
-        fill = sum(1 for y in range(PIECE) for x in range(PIECE)
-                   if pixel(shot, bx + left + x, by + top + y) == FILL[kind])
-        if fill < 40:
-            problems.append("%s (%s) not shown at %d, %d" % (name, kind, left, top))
-    return problems
 
 
 def expect_screen(name, origin, script):
