@@ -7,21 +7,36 @@
 // rows of the computer's tables the game has reached, and the search goes on
 // to its last move to keep the game with the result that reached the most.
 //
-//   find_game won|lost|drawn [--obstacle] [--explore] [--beam N] [--moves N] [--seed N]
+// A targeted search starts from the first N computer turns of a script
+// (--from FILE:N), looks for a line of play on which one row of the
+// computer's tables applies (--target, a row as table_rows names it: rule:7,
+// step:19, drop:6, corner:13, advance:5, pull:4:(11,7)->(9,8)), guided by the
+// cells of that row, and then finishes the game with the ordinary search
+// (outcome "any" takes the first result met).
+//
+//   find_game won|lost|drawn|any [--obstacle] [--explore] [--beam N] [--moves N] [--seed N]
+//             [--from FILE:N] [--target ROW] [--target-moves N]
 
 #include "CellState.h"
 #include "Game.h"
 #include "GameStateFields.h"
 #include "TurnRows.h"
+#include "tables/AdvanceCandidates.h"
+#include "tables/CornerMoves.h"
+#include "tables/EndgameRules.h"
 #include "tables/KnightSteps.h"
+#include "tables/ManoeuvreSteps.h"
+#include "tables/PullInLines.h"
 
 #include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -181,7 +196,7 @@ std::array<std::array<std::int32_t, GridSize>, GridSize> GoalDistances() {
     return d;
 }
 
-enum class Outcome { Won, Lost, Drawn };
+enum class Outcome { Won, Lost, Drawn, Any };
 
 struct Search {
     Outcome Target = Outcome::Won;
@@ -190,6 +205,10 @@ struct Search {
     std::size_t Beam = 400;
     std::uint32_t Seed = 1;
     std::int32_t MaxMoves = 160;
+    std::vector<std::string> Prefix; // script lines played before the search
+    std::string Row;                 // a table row, for the targeted search
+    std::int32_t RowMoves = 60;
+    std::int32_t StartResults[3] = {}; // wins, losses, draws after the prefix
 };
 
 struct Node {
@@ -232,7 +251,7 @@ Counts Count(const Game& game) {
 double Score(const Game& game, Outcome target, std::mt19937& noise) {
     const Counts n = Count(game);
     double score = -4.0 * n.Distance + 2.0 * n.GreensOut;
-    if (target == Outcome::Won)
+    if (target == Outcome::Won || target == Outcome::Any)
         score -= 1.5 * n.Home;
     if (target == Outcome::Drawn)
         score += 1.0 * n.Home;
@@ -274,14 +293,18 @@ std::uint64_t Key(const Position& p) {
     return h;
 }
 
-bool Reached(const Game& game, Outcome target) {
-    switch (target) {
+// The result asked for, announced after the prefix.
+bool Reached(const Game& game, const Search& search) {
+    const std::int32_t* was = search.StartResults;
+    switch (search.Target) {
     case Outcome::Won:
-        return game.Wins > 0;
+        return game.Wins > was[0];
     case Outcome::Lost:
-        return game.Losses > 0;
+        return game.Losses > was[1];
     case Outcome::Drawn:
-        return game.Draws > 0;
+        return game.Draws > was[2];
+    case Outcome::Any:
+        return game.Wins + game.Losses + game.Draws > was[0] + was[1] + was[2];
     }
     return false;
 }
@@ -304,21 +327,58 @@ std::vector<HumanMove> LineTo(const Generations& generations, std::int32_t at, H
     return line;
 }
 
-std::optional<std::vector<HumanMove>> Find(const Search& search) {
+// Plays one script line on the game, as tarvex-sim would; comments, dumps and
+// board pictures do nothing here.
+void PlayLine(Game& game, const std::string& line) {
+    std::istringstream words(line);
+    std::string word;
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    words >> word >> a >> b;
+    if (word == "select")
+        game.RedPieceMouseDown(a);
+    else if (word == "click")
+        game.Image1MouseDown(a, b);
+    else if (word == "tick" && game.Timer1.Enabled)
+        game.Timer1Timer();
+    else if (word == "new")
+        game.Button1Click();
+    else if (word == "obstacle")
+        game.Button3Click();
+    else if (word == "usual")
+        game.Button4Click();
+    else if (word == "activate")
+        game.FormActivate();
+    else if (word == "color" && a == 1)
+        game.Li1Click();
+    else if (word == "color" && a == 2)
+        game.Light1Click();
+    else if (word == "color" && a == 3)
+        game.Dark1Click();
+}
+
+// A new game as tarvex-sim starts it, then the prefix.
+void StartGame(Game& game, const Search& search) {
+    game.FormCreate();
+    game.FormActivate();
+    if (search.Obstacle)
+        game.Button3Click();
+    for (const auto& line : search.Prefix)
+        PlayLine(game, line);
+}
+
+// Beam search from `start` for the result asked for.
+std::optional<std::vector<HumanMove>> Find(const Search& search, const Position& start) {
     QuietHost host;
     Game game(host);
     Game scratch(host);
-    for (Game* g : {&game, &scratch}) {
-        g->FormCreate();
-        g->FormActivate();
-        if (search.Obstacle)
-            g->Button3Click();
-    }
+    for (Game* g : {&game, &scratch})
+        StartGame(*g, search);
     std::mt19937 noise(search.Seed);
 
     Generations generations(1);
     generations[0].push_back({});
-    generations[0][0].At.Save(game);
+    generations[0][0].At = start;
     std::optional<std::vector<HumanMove>> found;
     std::size_t foundRows = 0;
 
@@ -336,7 +396,7 @@ std::optional<std::vector<HumanMove>> Find(const Search& search) {
                 Play(game, move, search.Explore ? &answer : nullptr, &scratch);
                 RowSet rows = beam[i].Rows;
                 AddRow(rows, answer);
-                if (Reached(game, search.Target)) {
+                if (Reached(game, search)) {
                     if (!search.Explore)
                         return LineTo(generations, static_cast<std::int32_t>(i), move);
                     if (rows.count() > foundRows) {
@@ -377,50 +437,285 @@ std::optional<std::vector<HumanMove>> Find(const Search& search) {
     return found;
 }
 
+// --- The targeted search ------------------------------------------------------
+
+// The cells a row needs: some green, some free; for a pending step or a
+// dropped one, the rows that set its flag, each a way there.
+struct Needs {
+    std::vector<Cell> Green;
+    std::vector<Cell> Free;
+};
+
+struct Guide {
+    std::vector<Needs> Ways;                                 // the best one counts
+    std::int32_t GameState::*Flag = nullptr;                 // a step's flag
+    std::int32_t FlagValue = 0;                              // and the value it waits on
+    std::optional<Cell> Spoil;                               // a drop: the cell red must take
+    bool (*Condition)(std::int32_t, std::int32_t) = nullptr; // an advance candidate's
+};
+
+std::optional<Cell> ParseCell(std::istream& in) {
+    Cell c;
+    char open = 0;
+    char comma = 0;
+    char close = 0;
+    if (in >> open >> c.Col >> comma >> c.Row >> close && open == '(' && comma == ',' &&
+        close == ')')
+        return c;
+    return std::nullopt;
+}
+
+// The rows that set the flag of `step`: those that start its manoeuvre.
+std::vector<Needs> FlagSetters(const tables::ManoeuvreStep& step) {
+    std::vector<Needs> ways;
+    for (const auto& rule : tables::EndgameRules)
+        if (rule.HasMove && rule.Flag == step.Flag)
+            ways.push_back({{rule.Computer, rule.From}, {rule.Empty, rule.To}});
+    return ways;
+}
+
+std::optional<Guide> GuideFor(const std::string& row) {
+    const auto colon = row.find(':');
+    if (colon == std::string::npos)
+        return std::nullopt;
+    const std::string set = row.substr(0, colon);
+    std::string rest = row.substr(colon + 1);
+    if (rest.starts_with("step:"))
+        rest = rest.substr(5); // drop:step:N is drop:N
+    std::istringstream in(rest);
+    std::int32_t number = 0;
+    if (!(in >> number))
+        return std::nullopt;
+    Guide guide;
+    if (set == "rule") {
+        for (const auto& rule : tables::EndgameRules)
+            if (rule.Rule == number && rule.HasMove)
+                guide.Ways.push_back({{rule.Computer, rule.From}, {rule.Empty, rule.To}});
+    } else if (set == "corner") {
+        for (const auto& move : tables::CornerMoves)
+            if (move.Row == number)
+                guide.Ways.push_back({{move.From}, {move.To}});
+    } else if (set == "pull") {
+        char separator = 0;
+        const auto from = (in >> separator, ParseCell(in));
+        char dash = 0;
+        char arrow = 0;
+        const auto to = (in >> dash >> arrow, ParseCell(in));
+        if (!from || !to)
+            return std::nullopt;
+        guide.Ways.push_back({{*from}, {*to}});
+    } else if (set == "step" || set == "drop") {
+        for (const auto& step : tables::ManoeuvreSteps)
+            if (step.Step == number) {
+                guide.Ways = FlagSetters(step);
+                guide.Flag = step.Flag;
+                guide.FlagValue = step.FlagValue;
+                if (set == "drop")
+                    guide.Spoil = step.To;
+            }
+    } else if (set == "advance") {
+        for (const auto& candidate : tables::AdvanceCandidates)
+            if (candidate.Number == number)
+                guide.Condition = candidate.Condition;
+    }
+    if (guide.Ways.empty() && guide.Condition == nullptr)
+        return std::nullopt;
+    return guide;
+}
+
+std::int32_t KnightDistance(Cell from, Cell to) {
+    std::array<std::array<std::int32_t, GridSize>, GridSize> d{};
+    for (auto& column : d)
+        column.fill(-1);
+    std::vector<Cell> queue{from};
+    d[static_cast<std::size_t>(from.Col)][static_cast<std::size_t>(from.Row)] = 0;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const Cell at = queue[i];
+        const std::int32_t here =
+            d[static_cast<std::size_t>(at.Col)][static_cast<std::size_t>(at.Row)];
+        if (at == to)
+            return here;
+        for (const auto& step : tables::KnightSteps) {
+            const Cell n{at.Col + step.ColChange, at.Row + step.RowChange};
+            auto& dn = d[static_cast<std::size_t>(n.Col)][static_cast<std::size_t>(n.Row)];
+            if (IsPlayable(n) && dn < 0) {
+                dn = here + 1;
+                queue.push_back(n);
+            }
+        }
+    }
+    return 99;
+}
+
+// Higher is nearer the row: the cells of its best way that are already right;
+// for a step, its flag set; for a drop, then a red piece near the step's target.
+double GuideScore(const Game& game, const Guide& guide) {
+    double score = 0;
+    for (const auto& way : guide.Ways) {
+        double right = 0;
+        for (const Cell c : way.Green)
+            right += game.CellState[c] == csComputer ? 1 : 0;
+        for (const Cell c : way.Free)
+            right += game.CellState[c] == csEmpty ? 1 : 0;
+        score = std::max(score, 10.0 * right);
+    }
+    if (guide.Condition != nullptr)
+        for (std::int32_t c = FirstPlayable; c <= LastPlayable; ++c)
+            for (std::int32_t r = FirstPlayable; r <= LastPlayable; ++r)
+                if (game.CellState.At(c, r) == csComputer && guide.Condition(c, r))
+                    score += 10;
+    if (guide.Flag != nullptr && game.*guide.Flag != 0) {
+        score += 100;
+        if (guide.Spoil && game.*guide.Flag == guide.FlagValue) {
+            std::int32_t nearest = 99;
+            for (std::int32_t k = 1; k <= 12; ++k)
+                nearest = std::min(nearest, KnightDistance(RedCell(game, k), *guide.Spoil));
+            score += 100 - 10.0 * nearest;
+        }
+    }
+    return score;
+}
+
+bool ReachesRow(const games::TurnRow& answer, const std::string& row) {
+    std::string wanted = row;
+    if (wanted.starts_with("drop:step:"))
+        wanted = "drop:" + wanted.substr(10);
+    for (const auto& key : games::RowKeys(answer))
+        if (key.Text() == wanted)
+            return true;
+    return false;
+}
+
+// Beam search from `start` for a line of play on which `search.Row` applies,
+// guided by its cells; the race measure breaks ties, noise keeps the beam varied.
+std::optional<std::vector<HumanMove>> FindRow(const Search& search, const Position& start,
+                                              const Guide& guide) {
+    QuietHost host;
+    Game game(host);
+    Game scratch(host);
+    for (Game* g : {&game, &scratch})
+        StartGame(*g, search);
+    std::mt19937 noise(search.Seed);
+    Generations generations(1);
+    generations[0].push_back({});
+    generations[0][0].At = start;
+    for (std::int32_t depth = 0; depth < search.RowMoves; ++depth) {
+        const auto& beam = generations.back();
+        std::vector<Node> children;
+        std::unordered_set<std::uint64_t> seen;
+        double best = -1e9;
+        for (std::size_t i = 0; i < beam.size(); ++i) {
+            beam[i].At.Restore(game);
+            for (const auto& move : LegalMoves(game, true)) {
+                beam[i].At.Restore(game);
+                games::TurnRow answer;
+                Play(game, move, &answer, &scratch);
+                if (ReachesRow(answer, search.Row))
+                    return LineTo(generations, static_cast<std::int32_t>(i), move);
+                if (Finished(game))
+                    continue;
+                Node child;
+                child.At.Save(game);
+                if (!seen.insert(Key(child.At)).second)
+                    continue;
+                child.Parent = static_cast<std::int32_t>(i);
+                child.Move = move;
+                child.Score = GuideScore(game, guide) + 0.1 * Score(game, Outcome::Won, noise) +
+                              std::uniform_real_distribution<double>(0, 8)(noise);
+                best = std::max(best, child.Score);
+                children.push_back(child);
+            }
+        }
+        if (children.empty())
+            break;
+        const std::size_t keep = std::min(search.Beam, children.size());
+        std::partial_sort(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(keep),
+                          children.end(),
+                          [](const Node& a, const Node& b) { return a.Score > b.Score; });
+        children.resize(keep);
+        std::cerr << "move " << depth + 1 << ": best guide score " << best << '\n';
+        generations.push_back(std::move(children));
+    }
+    return std::nullopt;
+}
+
+// --- The script -----------------------------------------------------------------
+
 std::string CellText(Cell c) {
-    return "(" + std::to_string(c.Col) + ", " + std::to_string(c.Row) + ")";
+    std::ostringstream text;
+    text << '(' << c.Col << ", " << c.Row << ')';
+    return text.str();
 }
 
 // Prints the game as a script, with a comment for every move of either side.
-std::string AnswerText(games::TurnRow answer) {
+std::string AnswerText(const games::TurnRow& answer) {
+    std::string text = "no move";
     switch (answer.Set) {
     case games::RuleSet::Step:
-        return "pending step " + std::to_string(answer.Row);
+        text = "pending step " + std::to_string(answer.Row);
+        break;
     case games::RuleSet::Advance:
-        return "piece advance";
+        text = "piece advance, candidate " + std::to_string(answer.Row);
+        break;
     case games::RuleSet::Corner:
-        return "corner move " + std::to_string(answer.Row);
+        text = "corner move " + std::to_string(answer.Row);
+        break;
     case games::RuleSet::Pull:
-        return "pull-in test " + std::to_string(answer.Row);
+        text = "pull-in test " + std::to_string(answer.Row);
+        break;
     case games::RuleSet::Rule:
-        return "endgame rule " + std::to_string(answer.Row);
+        text = "endgame rule " + std::to_string(answer.Row);
+        break;
     case games::RuleSet::None:
         break;
     }
-    return "no move";
+    for (const std::int32_t step : answer.Dropped)
+        text += ", pending step " + std::to_string(step) + " dropped";
+    return text;
+}
+
+std::int32_t Ticks(const std::vector<std::string>& lines) {
+    std::int32_t n = 0;
+    for (const auto& line : lines)
+        n += line.starts_with("tick") ? 1 : 0;
+    return n;
 }
 
 void PrintScript(const std::vector<HumanMove>& line, const Search& search,
                  const std::string& command) {
-    static constexpr const char* Results[] = {"wins", "loses", "draws"};
-    std::cout << "# A whole game the human " << Results[static_cast<int>(search.Target)]
-              << (search.Obstacle ? ", in obstacle mode" : "") << ", " << line.size()
-              << " board clicks.\n# Found by: " << command << "\n";
     RecordingHost host;
     Game game(host);
     Game scratch(host);
-    for (Game* g : {&game, &scratch}) {
-        g->FormCreate();
-        g->FormActivate();
-        if (search.Obstacle)
-            g->Button3Click();
+    for (Game* g : {&game, &scratch})
+        StartGame(*g, search);
+    Position end;
+    {
+        Game last(host);
+        StartGame(last, search);
+        for (const auto& move : line)
+            Play(last, move);
+        end.Save(last);
     }
+    const char* result = end.State.Wins > search.StartResults[0]     ? "wins"
+                         : end.State.Losses > search.StartResults[1] ? "loses"
+                                                                     : "draws";
+    const std::int32_t before = Ticks(search.Prefix);
+    std::cout << "# A whole game the human " << result
+              << (search.Obstacle ? ", in obstacle mode" : "") << ", "
+              << before + static_cast<std::int32_t>(line.size()) << " computer turns.\n"
+              << "# Found by: " << command << "\n";
+    if (!search.Row.empty())
+        std::cout << "# The first " << before << " turns are those of the script named by --from;"
+                  << " the next\n# " << search.RowMoves << " at most were searched for "
+                  << search.Row << ", the rest for a result.\n";
     if (search.Obstacle)
         std::cout << "obstacle\n";
-    std::int32_t number = 0;
+    for (const auto& text : search.Prefix)
+        std::cout << text << '\n';
+    std::int32_t number = before;
     for (const auto& move : line) {
         ++number;
-        const Images before = game.Image;
+        const Images was = game.Image;
         if (move.Piece == 0) {
             std::cout << "# move " << number << ": a click on no cell, the computer moves again\n";
             std::cout << "click " << PassX << ' ' << PassY << '\n';
@@ -435,14 +730,15 @@ void PrintScript(const std::vector<HumanMove>& line, const Search& search,
         Play(game, move, &answer, &scratch);
         std::cout << "tick\n";
         for (std::int32_t n = FirstGreenImage; n <= LastGreenImage; ++n) {
-            const auto& was = before[static_cast<std::size_t>(n)];
-            const auto& is = game.Image[static_cast<std::size_t>(n)];
-            if (was.Left != is.Left || was.Top != is.Top)
-                std::cout << "#   green Image" << n << ' ' << CellText(CellOfImage(was)) << " to "
-                          << CellText(CellOfImage(is)) << ", " << AnswerText(answer) << '\n';
+            const auto& from = was[static_cast<std::size_t>(n)];
+            const auto& to = game.Image[static_cast<std::size_t>(n)];
+            if (from.Left != to.Left || from.Top != to.Top)
+                std::cout << "#   green Image" << n << ' ' << CellText(CellOfImage(from)) << " to "
+                          << CellText(CellOfImage(to)) << ", " << AnswerText(answer) << '\n';
         }
         if (answer.Set == games::RuleSet::None)
-            std::cout << "#   the computer makes no move\n";
+            std::cout << "#   the computer makes no move" << (answer.Dropped.empty() ? "" : ", ")
+                      << (answer.Dropped.empty() ? "" : AnswerText(answer).substr(9)) << "\n";
     }
     const Counts n = Count(game);
     std::cout << "# \"" << host.Message << "\": " << n.Goal
@@ -451,15 +747,32 @@ void PrintScript(const std::vector<HumanMove>& line, const Search& search,
     std::cout << "dump\n";
 }
 
+// The script lines up to its `turns`-th tick, without its opening comments.
+std::optional<std::vector<std::string>> ReadPrefix(const std::string& path, std::int32_t turns) {
+    std::ifstream file(path);
+    if (!file)
+        return std::nullopt;
+    std::vector<std::string> lines;
+    std::int32_t ticks = 0;
+    for (std::string line; ticks < turns && std::getline(file, line);) {
+        if (lines.empty() && (line.empty() || line[0] == '#'))
+            continue;
+        if (line.starts_with("dump"))
+            continue;
+        lines.push_back(line);
+        ticks += line.starts_with("tick") ? 1 : 0;
+    }
+    return lines;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     Search search;
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.empty()) {
-        std::cerr
-            << "usage: find_game won|lost|drawn [--obstacle] [--explore] [--beam N] [--moves N] "
-               "[--seed N]\n";
+        std::cerr << "usage: find_game won|lost|drawn|any [--obstacle] [--explore] [--beam N] "
+                     "[--moves N] [--seed N] [--from FILE:N] [--target ROW] [--target-moves N]\n";
         return 2;
     }
     if (args[0] == "won")
@@ -468,34 +781,91 @@ int main(int argc, char** argv) {
         search.Target = Outcome::Lost;
     else if (args[0] == "drawn")
         search.Target = Outcome::Drawn;
+    else if (args[0] == "any")
+        search.Target = Outcome::Any;
     else {
         std::cerr << "find_game: unknown outcome " << args[0] << '\n';
         return 2;
     }
     for (std::size_t i = 1; i < args.size(); ++i) {
+        const bool value = i + 1 < args.size();
         if (args[i] == "--obstacle")
             search.Obstacle = true;
         else if (args[i] == "--explore")
             search.Explore = true;
-        else if (args[i] == "--moves" && i + 1 < args.size())
+        else if (args[i] == "--moves" && value)
             search.MaxMoves = std::stoi(std::string(args[++i]));
-        else if (args[i] == "--beam" && i + 1 < args.size())
+        else if (args[i] == "--beam" && value)
             search.Beam = static_cast<std::size_t>(std::stoul(std::string(args[++i])));
-        else if (args[i] == "--seed" && i + 1 < args.size())
+        else if (args[i] == "--seed" && value)
             search.Seed = static_cast<std::uint32_t>(std::stoul(std::string(args[++i])));
-        else {
+        else if (args[i] == "--target" && value)
+            search.Row = std::string(args[++i]);
+        else if (args[i] == "--target-moves" && value)
+            search.RowMoves = std::stoi(std::string(args[++i]));
+        else if (args[i] == "--from" && value) {
+            const std::string from(args[++i]);
+            const auto colon = from.rfind(':');
+            const auto prefix =
+                colon == std::string::npos
+                    ? std::nullopt
+                    : ReadPrefix(from.substr(0, colon), std::stoi(from.substr(colon + 1)));
+            if (!prefix) {
+                std::cerr << "find_game: cannot read " << from << '\n';
+                return 2;
+            }
+            search.Prefix = *prefix;
+        } else {
             std::cerr << "find_game: unknown option " << args[i] << '\n';
             return 2;
         }
     }
-    const auto line = Find(search);
-    if (!line) {
-        std::cerr << "find_game: no game found\n";
+    QuietHost host;
+    Game game(host);
+    StartGame(game, search);
+    if (game.GameOver != 0) {
+        std::cerr << "find_game: the prefix ends the game\n";
+        return 1;
+    }
+    search.StartResults[0] = game.Wins;
+    search.StartResults[1] = game.Losses;
+    search.StartResults[2] = game.Draws;
+    Position start;
+    start.Save(game);
+
+    std::vector<HumanMove> line;
+    if (!search.Row.empty()) {
+        const auto guide = GuideFor(search.Row);
+        if (!guide) {
+            std::cerr << "find_game: unknown row " << search.Row << '\n';
+            return 2;
+        }
+        const auto toRow = FindRow(search, start, *guide);
+        if (!toRow) {
+            std::cerr << "find_game: " << search.Row << " not reached\n";
+            return 1;
+        }
+        line = *toRow;
+        for (const auto& move : line)
+            Play(game, move);
+        start.Save(game);
+        std::cerr << "find_game: " << search.Row << " after " << line.size() << " moves\n";
+    }
+    if (!Reached(game, search) && game.GameOver == 0) {
+        const auto rest = Find(search, start);
+        if (!rest) {
+            std::cerr << "find_game: no game found\n";
+            return 1;
+        }
+        line.insert(line.end(), rest->begin(), rest->end());
+    }
+    if (!Reached(game, search) && game.GameOver != 0) {
+        std::cerr << "find_game: the game ended in another result\n";
         return 1;
     }
     std::string command = "find_game";
     for (const auto arg : args)
-        command += " " + std::string(arg);
-    PrintScript(*line, search, command);
+        command.append(" ").append(arg);
+    PrintScript(line, search, command);
     return 0;
 }

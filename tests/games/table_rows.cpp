@@ -1,53 +1,67 @@
 // table_rows: plays tarvex-sim scripts and tells which rows of the computer's
-// tables their games reach: the corner moves, the pull-in tests, the pending
-// manoeuvre steps and the endgame rules. Before every computer turn it plays
-// the turn's rule sets on a copy of the game to see which one moved and by
-// which row, then checks that the copy's board agrees with the real turn.
+// tables their games reach (the piece-advance candidates, the corner moves,
+// the pull-in moves, the pending manoeuvre steps made and dropped, the endgame
+// rules) and which of the human's events they show (results, colour schemes,
+// refused clicks, the walk of the crossed-out marks). Before every computer
+// turn it plays the turn's rule sets on a copy of the game to see which one
+// moved and by which row, then checks that the copy's board agrees with the
+// real turn.
 //
-//   table_rows SCRIPT.tvx...
+//   table_rows [--expect COVERAGE] SCRIPT.tvx...
+//
+// With --expect, the rows all scripts reach together must be exactly those
+// listed in COVERAGE (one line per category: "rule: 1 2 3 ..."); what is
+// missing or new is named and the run fails.
 
+#include "CellState.h"
 #include "Command.h"
 #include "Simulator.h"
 #include "TurnRows.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace tarvex;
-using games::RuleSet;
+using games::RowKey;
 
-struct Tally {
-    const char* Name;
-    RuleSet Set;
-    std::int32_t Rows;
-    std::map<std::int32_t, std::int32_t> Reached; // row -> turns
-};
+// The human's events, as rows of their own.
+const std::vector<RowKey>& AllEventKeys() {
+    static const std::vector<RowKey> keys = [] {
+        std::vector<RowKey> k;
+        for (const char* result : {"won", "lost", "drawn"})
+            k.push_back({"result", result});
+        for (const char* scheme : {"1", "2", "3", "mid-game"})
+            k.push_back({"color", scheme});
+        for (const char* refusal :
+             {"no-cell", "no-selection", "after-new", "spent-selection", "not-a-knight-move",
+              "taken-green", "taken-red", "taken-mark", "wrap-around"})
+            k.push_back({"refused", refusal});
+        for (const char* mark : {"column", "row"}) {
+            for (const char* stop : {"1", "2", "3", "4", "again"})
+                k.push_back({"marks", std::string(mark) + "-" + stop});
+        }
+        return k;
+    }();
+    return keys;
+}
 
-struct Tallies {
-    Tally Sets[4] = {{"corner moves", RuleSet::Corner, 17, {}},
-                     {"pull-in tests", RuleSet::Pull, 6, {}},
-                     {"pending steps", RuleSet::Step, 25, {}},
-                     {"endgame rules", RuleSet::Rule, 37, {}}};
-    std::int32_t Advances = 0;
-    std::int32_t Idle = 0;
-    std::int32_t Mismatches = 0;
+std::vector<std::string> Categories() {
+    std::vector<std::string> c(std::begin(games::RowCategories), std::end(games::RowCategories));
+    for (const char* events : {"result", "color", "refused", "marks"})
+        c.emplace_back(events);
+    return c;
+}
 
-    void Add(games::TurnRow turn) {
-        if (turn.Set == RuleSet::Advance)
-            ++Advances;
-        if (turn.Set == RuleSet::None)
-            ++Idle;
-        for (auto& tally : Sets)
-            if (tally.Set == turn.Set)
-                ++tally.Reached[turn.Row];
-    }
-};
+using Reached = std::map<RowKey, std::int32_t>; // row -> times
 
 bool SameBoard(const Game& a, const Game& b) {
     for (std::int32_t c = 0; c < GridSize; ++c)
@@ -58,7 +72,61 @@ bool SameBoard(const Game& a, const Game& b) {
     return true;
 }
 
-bool PlayScript(const std::string& path, Tallies& t) {
+// Why a board click moved nothing, from the game just before and just after it.
+std::string Refusal(const Game& before, const Game& after, bool newSinceSelection) {
+    if (after.HitNumber == 0)
+        return "no-cell";
+    if (after.KnightDir != 0)
+        return {};
+    const auto& targets = before.KnightTargets;
+    if (std::all_of(targets.begin(), targets.end(), [](std::int32_t n) { return n == 0; })) {
+        if (before.SelectedPiece == 0)
+            return "no-selection";
+        return newSinceSelection ? "after-new" : "spent-selection";
+    }
+    if (std::find(targets.begin(), targets.end(), after.HitNumber) == targets.end())
+        return "not-a-knight-move";
+    const Cell hit{after.HitCol, after.HitRow};
+    if (before.CellState[hit] == csComputer)
+        return "taken-green";
+    if (before.CellState[hit] == csHuman)
+        return "taken-red";
+    if (before.MarkStandsOn(hit))
+        return "taken-mark";
+    return "wrap-around";
+}
+
+struct Marks {
+    bool ColumnLast = false; // the mark has entered its last cell
+    bool RowLast = false;
+};
+
+// The stop (1..4) a mark entered in the turn just played, from its phase.
+void MarkSteps(const Game& g, Marks& marks, Reached& reached) {
+    struct Walk {
+        const char* Name;
+        std::int32_t Moved;
+        std::int32_t Phase;
+        bool& Last;
+    };
+    for (const Walk walk : {Walk{"column", g.ColumnMarkMoved, g.ColumnMarkPhase, marks.ColumnLast},
+                            Walk{"row", g.RowMarkMoved, g.RowMarkPhase, marks.RowLast}}) {
+        if (walk.Moved == 0)
+            continue;
+        const std::int32_t stop = (walk.Phase + 3) % 4 + 1;
+        ++reached[{"marks", std::string(walk.Name) + "-" + std::to_string(stop)}];
+        if (stop == 1 && walk.Last)
+            ++reached[{"marks", std::string(walk.Name) + "-again"}];
+        walk.Last = stop == 4;
+    }
+}
+
+struct Script {
+    Reached Rows;
+    std::int32_t Mismatches = 0;
+};
+
+bool PlayScript(const std::string& path, Script& s) {
     std::ifstream file(path);
     if (!file) {
         std::cerr << "table_rows: cannot read " << path << '\n';
@@ -66,50 +134,157 @@ bool PlayScript(const std::string& path, Tallies& t) {
     }
     std::ostringstream out;
     sim::Simulator simulator(out, std::cerr);
+    Marks marks;
+    bool newSinceSelection = false;
     for (std::string line; std::getline(file, line);) {
         const auto parsed = sim::ParseCommand(line);
-        const bool turn = parsed.Ok && parsed.Ok->What == sim::Command::Kind::Tick &&
-                          simulator.State().Timer1.Enabled;
-        Game copy = simulator.State();
+        using Kind = sim::Command::Kind;
+        const Kind kind = parsed.Ok ? parsed.Ok->What : Kind::Dump;
+        const Game& state = simulator.State();
+        const bool turn = parsed.Ok && kind == Kind::Tick && state.Timer1.Enabled;
+        Game copy = state;
+        const Game before = state;
+        games::TurnRow row;
         if (turn)
-            t.Add(games::PlayCascade(copy));
+            row = games::PlayCascade(copy);
         if (!simulator.RunLine(line))
             return false;
+        if (!parsed.Ok)
+            continue;
+        if (kind == Kind::Select)
+            newSinceSelection = false;
+        if (kind == Kind::New)
+            newSinceSelection = true;
+        if (kind == Kind::Color) {
+            ++s.Rows[{"color", std::to_string(state.ChosenColor)}];
+            if (state.MoveCount > 0 && state.GameOver == 0)
+                ++s.Rows[{"color", "mid-game"}];
+        }
+        if (kind == Kind::Click) {
+            const std::string refusal = Refusal(before, state, newSinceSelection);
+            if (!refusal.empty())
+                ++s.Rows[{"refused", refusal}];
+        }
         if (!turn)
             continue;
-        if (copy.UsualMode == 0 && copy.MoveCount > 30)
+        for (const auto& key : games::RowKeys(row))
+            ++s.Rows[key];
+        if (state.Wins > before.Wins)
+            ++s.Rows[{"result", "won"}];
+        if (state.Losses > before.Losses)
+            ++s.Rows[{"result", "lost"}];
+        if (state.Draws > before.Draws)
+            ++s.Rows[{"result", "drawn"}];
+        if (copy.UsualMode == 0 && copy.MoveCount > 30) {
             copy.AdvanceObstacles(); // the marks walk after the rule sets
-        if (!SameBoard(copy, simulator.State()))
-            ++t.Mismatches;
+            MarkSteps(state, marks, s.Rows);
+        }
+        if (!SameBoard(copy, state))
+            ++s.Mismatches;
     }
     return true;
 }
 
-void Print(const Tally& tally) {
-    std::cout << tally.Name << " (" << tally.Rows << "):\n  reached:";
-    for (const auto& [row, turns] : tally.Reached)
-        std::cout << ' ' << row << " (x" << turns << ')';
-    std::cout << "\n  never reached:";
-    for (std::int32_t row = 1; row <= tally.Rows; ++row)
-        if (!tally.Reached.contains(row))
-            std::cout << ' ' << row;
-    std::cout << '\n';
+// One line per category: "rule: 1 (x3) 2 (x1)", or without the counts.
+std::vector<RowKey> AllKeys() {
+    auto keys = games::AllRowKeys();
+    const auto& events = AllEventKeys();
+    keys.insert(keys.end(), events.begin(), events.end());
+    return keys;
+}
+
+// One line per category, rows in table order: "rule: 1 (x3) 2 (x1)", or
+// without the counts.
+void PrintRows(const Reached& rows, bool counts, const std::string& indent) {
+    static const auto all = AllKeys();
+    for (const auto& category : Categories()) {
+        std::cout << indent << category << ':';
+        for (const auto& key : all)
+            if (key.Category == category && rows.contains(key)) {
+                std::cout << ' ' << key.Item;
+                if (counts)
+                    std::cout << " (x" << rows.at(key) << ')';
+            }
+        std::cout << '\n';
+    }
+}
+
+// The committed list: "category: item item ...", '#' lines skipped.
+std::set<RowKey> ReadExpected(std::istream& in) {
+    std::set<RowKey> rows;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const auto colon = line.find(':');
+        std::istringstream items(line.substr(colon + 1));
+        for (std::string item; items >> item;)
+            rows.insert({line.substr(0, colon), item});
+    }
+    return rows;
+}
+
+bool Compare(const Reached& total, const std::string& path) {
+    std::ifstream file(path);
+    if (!file) {
+        std::cerr << "table_rows: cannot read " << path << '\n';
+        return false;
+    }
+    const auto expected = ReadExpected(file);
+    bool same = true;
+    for (const auto& key : expected)
+        if (!total.contains(key)) {
+            std::cout << "missing: " << key.Text() << '\n';
+            same = false;
+        }
+    for (const auto& [key, times] : total)
+        if (!expected.contains(key)) {
+            std::cout << "new: " << key.Text() << '\n';
+            same = false;
+        }
+    std::cout << (same ? "the scripts reach exactly the rows of " : "differs from ") << path
+              << '\n';
+    return same;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: table_rows SCRIPT.tvx...\n";
+    std::vector<std::string> scripts;
+    std::string expect;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--expect" && i + 1 < argc)
+            expect = argv[++i];
+        else
+            scripts.push_back(arg);
+    }
+    if (scripts.empty()) {
+        std::cerr << "usage: table_rows [--expect COVERAGE] SCRIPT.tvx...\n";
         return 2;
     }
-    Tallies t;
-    for (int i = 1; i < argc; ++i)
-        if (!PlayScript(argv[i], t))
+    Reached total;
+    std::int32_t mismatches = 0;
+    for (const auto& path : scripts) {
+        Script s;
+        if (!PlayScript(path, s))
             return 1;
-    for (const auto& tally : t.Sets)
-        Print(tally);
-    std::cout << "piece advances: " << t.Advances << ", turns without a move: " << t.Idle
-              << ", turns the copy got wrong: " << t.Mismatches << '\n';
-    return t.Mismatches == 0 ? 0 : 1;
+        std::cout << path << ":\n";
+        PrintRows(s.Rows, true, "  ");
+        for (const auto& [key, times] : s.Rows)
+            total[key] += times;
+        mismatches += s.Mismatches;
+    }
+    std::cout << "all scripts:\n";
+    PrintRows(total, false, "  ");
+    std::cout << "never reached:\n";
+    Reached never;
+    for (const auto& key : AllKeys())
+        if (!total.contains(key))
+            never[key] = 0;
+    PrintRows(never, false, "  ");
+    std::cout << "turns the copy got wrong: " << mismatches << '\n';
+    bool ok = mismatches == 0;
+    if (!expect.empty())
+        ok = Compare(total, expect) && ok;
+    return ok ? 0 : 1;
 }
