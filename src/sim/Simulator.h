@@ -22,6 +22,8 @@ class Simulator {
     bool RunLine(std::string_view line);
 
     const Game& State() const { return TheGame; }
+    // The window side: the counter fields' texts.
+    const SimHost& Window() const { return Host; }
 
     // Off: `board PATH` is still checked as a command but writes no file, for
     // running scripts of unknown origin (fuzzing).
