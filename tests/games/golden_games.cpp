@@ -8,6 +8,7 @@
 
 #include "GoldenGames.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -38,6 +39,11 @@ int main(int argc, char** argv) {
                 return 1;
             }
             std::cout << "recorded " << game.Transcript << " (" << recorded.size() << " lines)\n";
+            continue;
+        }
+        if (!std::filesystem::exists(game.Transcript)) {
+            std::cout << game.Name << " has no transcript: record it\n";
+            ++failures;
             continue;
         }
         const std::string difference = tarvex::games::CompareTranscript(
