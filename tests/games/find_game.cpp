@@ -747,7 +747,8 @@ void PrintScript(const std::vector<HumanMove>& line, const Search& search,
     std::cout << "dump\n";
 }
 
-// The script lines up to its `turns`-th tick, without its opening comments.
+// The script lines up to its `turns`-th tick, without the comments that open it
+// before its first move.
 std::optional<std::vector<std::string>> ReadPrefix(const std::string& path, std::int32_t turns) {
     std::ifstream file(path);
     if (!file)
@@ -755,7 +756,7 @@ std::optional<std::vector<std::string>> ReadPrefix(const std::string& path, std:
     std::vector<std::string> lines;
     std::int32_t ticks = 0;
     for (std::string line; ticks < turns && std::getline(file, line);) {
-        if (lines.empty() && (line.empty() || line[0] == '#'))
+        if (lines.empty() && (line.empty() || line[0] == '#') && !line.starts_with("# move"))
             continue;
         if (line.starts_with("dump"))
             continue;
