@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+namespace tarvex::app {
+
+// The game's own options are Qt's standard ones: -h, --help, --help-all and
+// -v, --version; Qt's window options (-platform, -style, ...) are taken by the
+// application object.
+//
+// Answers a command line that asks for no game, without a display: prints
+// the help or the version and returns 0, or tells an unknown option or an
+// argument in one line on standard error and returns 2. Returns nothing when
+// the game is to start.
+std::optional<int> AnswerWithoutWindow(int argc, char** argv);
+
+} // namespace tarvex::app
