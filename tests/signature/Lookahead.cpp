@@ -1,0 +1,67 @@
+#include "Lookahead.h"
+
+#include "BoardView.h"
+
+#include <array>
+
+namespace tarvex::random {
+
+void Lookahead::Load(const Game& game) {
+    static_cast<GameState&>(Scratch) = game;
+    Scratch.CellState = game.CellState;
+    Scratch.CellLeft = game.CellLeft;
+    Scratch.CellTop = game.CellTop;
+    Scratch.CellNumber = game.CellNumber;
+    Scratch.CellPiece = game.CellPiece;
+    Scratch.Image = game.Image;
+    Scratch.Timer1 = game.Timer1;
+}
+
+// A result decides; else each red piece in the green start block counts 100,
+// each column or row another still has to go -4, and each column or row a
+// green piece still has to go to the red start block 2.
+std::int64_t Lookahead::Score(const Game& before) const {
+    if (Scratch.Wins > before.Wins)
+        return 1'000'000;
+    if (Scratch.Draws > before.Draws)
+        return 500'000;
+    if (Scratch.Losses > before.Losses)
+        return -1'000'000;
+    std::int64_t score = 0;
+    for (std::int32_t piece = 1; piece <= 12; ++piece) {
+        const std::int32_t toGo = ToGo(CellOfPiece(Scratch, piece));
+        score += toGo == 0 ? 100 : -4 * toGo;
+    }
+    for (std::int32_t n = FirstGreenImage; n <= LastGreenImage; ++n)
+        score += 2 * GreenToGo(CellOfImage(Scratch, n));
+    return score;
+}
+
+Lookahead::Move Lookahead::Best(const Game& game, std::int32_t firstPiece) {
+    Move best;
+    std::int64_t bestScore = 0;
+    for (std::int32_t k = 0; k < 12; ++k) {
+        const std::int32_t piece = 1 + (firstPiece - 1 + k) % 12;
+        Load(game);
+        Scratch.RedPieceMouseDown(piece);
+        const std::array<std::int32_t, 8> targets = Scratch.KnightTargets;
+        for (const std::int32_t number : targets) {
+            const Cell to = CellNumbered(game, number);
+            if (to.Col == 0 || !IsFree(game, to))
+                continue;
+            Load(game);
+            Scratch.RedPieceMouseDown(piece);
+            Scratch.Image1MouseDown(game.CellLeft[to] + 20, game.CellTop[to] + 20);
+            if (Scratch.Timer1.Enabled)
+                Scratch.Timer1Timer();
+            const std::int64_t score = Score(game);
+            if (best.Piece == 0 || score > bestScore) {
+                best = {piece, to};
+                bestScore = score;
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace tarvex::random
