@@ -5,8 +5,46 @@
 
 #include <fstream>
 #include <iostream>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view Help =
+    "Usage: tarvex-sim [FILE]\n"
+    "Tarvex without a window: reads one window event per line from FILE, or from\n"
+    "standard input without one, and prints what the game shows as JSON lines.\n"
+    "\n"
+    "Events: select K, click X Y, tick, new, obstacle, usual, color N, activate,\n"
+    "dump, board PATH. A line it cannot run is told on standard error and ends\n"
+    "the program with the exit status 2.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     Displays this help.\n"
+    "  -v, --version  Displays version information.\n";
+
+bool IsOption(std::string_view argument, std::string_view shortName, std::string_view longName) {
+    return argument == shortName || argument == longName;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2) {
+        const std::string_view argument = argv[1];
+        if (IsOption(argument, "-h", "--help")) {
+            std::cout << Help;
+            return 0;
+        }
+        if (IsOption(argument, "-v", "--version")) {
+            std::cout << "tarvex-sim (Tarvex) " TARVEX_VERSION "\n";
+            return 0;
+        }
+        if (argument.size() > 1 && argument[0] == '-') {
+            std::cerr << "tarvex-sim: unknown option '" << argument
+                      << "'; see 'tarvex-sim --help'\n";
+            return 2;
+        }
+    }
     if (argc > 2) {
         std::cerr << "usage: tarvex-sim [FILE]\n";
         return 2;

@@ -1,5 +1,6 @@
 #!/bin/sh
-# The driver as a program: reads a FILE argument, exit statuses, one error line.
+# The driver as a program: reads a FILE argument, exit statuses, one error
+# line, --help and --version.
 set -eu
 sim="$1"
 dir=$(mktemp -d)
@@ -21,4 +22,17 @@ printf 'dump\nfly 1\ndump\n' | "$sim" > "$dir/out" 2> "$dir/err" || status=$?
 test "$status" -eq 2
 test "$(wc -l < "$dir/out")" -eq 1
 test "$(cat "$dir/err")" = "tarvex-sim: line 2: unknown command: fly 1"
+
+"$sim" --help > "$dir/out"
+grep -q '^Usage: tarvex-sim \[FILE\]$' "$dir/out"
+grep -q -- '--version' "$dir/out"
+test "$("$sim" -h)" = "$(cat "$dir/out")"
+test "$("$sim" --version)" = "tarvex-sim (Tarvex) 1.7"
+test "$("$sim" -v)" = "tarvex-sim (Tarvex) 1.7"
+
+status=0
+"$sim" --bogus > "$dir/out" 2> "$dir/err" || status=$?
+test "$status" -eq 2
+test ! -s "$dir/out"
+test "$(cat "$dir/err")" = "tarvex-sim: unknown option '--bogus'; see 'tarvex-sim --help'"
 echo ok
