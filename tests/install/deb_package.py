@@ -21,10 +21,11 @@ sys.path[:0] = [HERE, os.path.join(HERE, "..", "e2e")]
 import desktop_lookup  # noqa: E402
 import xsession  # noqa: E402
 
-BUILD, APP_ID, WORK = sys.argv[1:4]
 PACKAGE = "tarvex"
 TITLE = "^Tarvex 1.7$"
 SKIP = 77
+# Debian's PATH for users, from /etc/profile: games are in /usr/games.
+USER_PATH = "/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games"
 
 
 def run(args, **kw):
@@ -38,11 +39,11 @@ def package_status():
     return r.stdout.strip() if r.returncode == 0 and r.stdout.strip() else "not-installed"
 
 
-def make_deb():
-    shutil.rmtree(WORK, ignore_errors=True)
-    os.makedirs(WORK)
-    run(["cpack", "-G", "DEB", "-B", WORK, "--config", os.path.join(BUILD, "CPackConfig.cmake")])
-    debs = glob.glob(os.path.join(WORK, "*.deb"))
+def make_deb(build, work):
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    run(["cpack", "-G", "DEB", "-B", work, "--config", os.path.join(build, "CPackConfig.cmake")])
+    debs = glob.glob(os.path.join(work, "*.deb"))
     assert len(debs) == 1, debs
     return debs[0]
 
@@ -65,16 +66,17 @@ def start_installed_program(command):
 
 
 def main():
+    build, app_id, work = sys.argv[1:4]
     if os.geteuid() != 0:
         print("install.deb skipped: installing a package needs root (CI runs as root)")
         return SKIP
-    deb = make_deb()
+    deb = make_deb(build, work)
     files = [line.split(None, 5)[-1].lstrip(".") for line in
              run(["dpkg-deb", "--contents", deb]).splitlines() if not line.endswith("/")]
     depends = run(["dpkg-deb", "--field", deb, "Depends"]).strip()
     print(f"{os.path.basename(deb)}\nDepends: {depends}\nFiles: {' '.join(files)}")
     assert "libqt6widgets6" in depends and "libc6" in depends, depends
-    assert f"/usr/share/applications/{APP_ID}.desktop" in files, files
+    assert f"/usr/share/applications/{app_id}.desktop" in files, files
 
     assert package_status() == "not-installed", f"{PACKAGE} is already installed"
     present = [f for f in files if os.path.lexists(f)]
@@ -83,11 +85,11 @@ def main():
     try:
         run(["dpkg", "-i", deb])
         assert package_status() == "installed", package_status()
-        command = desktop_lookup.check_entry(APP_ID, desktop_lookup.STANDARD_DATA_DIRS,
-                                             "/usr/local/bin:/usr/bin:/bin")
-        assert command == ["/usr/bin/tarvex"], command
-        run(["desktop-file-validate", f"/usr/share/applications/{APP_ID}.desktop"])
-        run(["appstreamcli", "validate", "--no-net", f"/usr/share/metainfo/{APP_ID}.metainfo.xml"])
+        command = desktop_lookup.check_entry(app_id, desktop_lookup.STANDARD_DATA_DIRS, USER_PATH)
+        assert command == ["/usr/games/tarvex"], command
+        run(["desktop-file-validate", f"/usr/share/applications/{app_id}.desktop"])
+        run(["appstreamcli", "validate", "--no-net", f"/usr/share/metainfo/{app_id}.metainfo.xml"])
+        run(["man", "--where", "6", "tarvex"])
         start_installed_program(command)
     finally:
         removed = subprocess.run(["dpkg", "-r", PACKAGE], capture_output=True, text=True)

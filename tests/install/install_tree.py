@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """`cmake --install` into a scratch prefix: the program, the desktop entry,
-the metainfo and the icon at every size land in their standard places under
+the metainfo, the icon at every size, the manual page, the copyright file and
+the changelog land in their standard places under
 the prefix, are found there by the id, and the larger icons repeat the pixels
 of the 32 x 32 one.
 
@@ -29,6 +30,9 @@ def main():
         "bin/tarvex",
         f"share/applications/{APP_ID}.desktop",
         f"share/metainfo/{APP_ID}.metainfo.xml",
+        "share/man/man6/tarvex.6.gz",
+        "share/doc/tarvex/copyright",
+        "share/doc/tarvex/changelog.gz",
     ] + [f"share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in desktop_lookup.ICON_SIZES]
     installed = sorted(os.path.relpath(os.path.join(d, f), prefix)
                        for d, _, files in os.walk(prefix) for f in files)
