@@ -1,13 +1,17 @@
 #include "Application.h"
+#include "CommandLine.h"
 #include "Gm1.h"
 #include "Gm2.h"
 
 #include <windows.h>
 
-// Start-up: the main window (whose creation handler runs as it is built), the
-// information dialog (visible from its creation), then the message loop,
-// which begins by showing the main window.
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+// Start-up: a command line that asks for no game answered in a message box
+// (/? shows the help), then the main window (whose creation handler runs as
+// it is built), the information dialog (visible from its creation), then the
+// message loop, which begins by showing the main window.
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR arguments, int) {
+    if (const auto result = tarvex::win32::AnswerCommandLine(arguments ? arguments : ""))
+        return *result;
     return tarvex::win32::RunGuarded([] {
         TForm1 form1;
         TForm2 form2(form1.TheGame());

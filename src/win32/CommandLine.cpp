@@ -1,0 +1,41 @@
+#include "CommandLine.h"
+
+#include "WinText.h"
+#include "layout/MainWindowLayout.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace tarvex::win32 {
+
+const std::string_view HelpText =
+    "Usage: tarvex.exe [/?]\n"
+    "A race of knights on a 10 x 10 board: bring your twelve red knights into the green "
+    "start block before the computer's green knights have filled yours.\n"
+    "\n"
+    "Options:\n"
+    "  /?  Displays this help.";
+
+namespace {
+int ShowBox(const std::string& text, UINT icon, int result) {
+    MessageBoxW(nullptr, Widen(text).c_str(), Widen(layout::ApplicationTitle).c_str(),
+                MB_OK | icon);
+    return result;
+}
+} // namespace
+
+std::optional<int> AnswerCommandLine(std::string_view arguments) {
+    const auto first = arguments.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    const auto last = arguments.find_last_not_of(" \t");
+    const std::string_view given = arguments.substr(first, last - first + 1);
+    if (given == "/?")
+        return ShowBox(std::string(HelpText), MB_ICONINFORMATION, 0);
+    return ShowBox("Unknown option or argument: " + std::string(given) + "\n\n" +
+                       std::string(HelpText),
+                   MB_ICONERROR, 2);
+}
+
+} // namespace tarvex::win32

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace tarvex::win32 {
+
+// The help tarvex.exe shows for /?: the same as `tarvex --help` on Linux,
+// with the options a Windows program takes.
+extern const std::string_view HelpText;
+
+// Answers a command line (the arguments after the program's name) that asks
+// for no game, in a message box titled with the program's name and version:
+// the help for /? and the result 0, or an unknown argument with the help and
+// the result 2. Returns nothing when the game is to start.
+std::optional<int> AnswerCommandLine(std::string_view arguments);
+
+} // namespace tarvex::win32
