@@ -23,6 +23,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -142,11 +143,16 @@ bool PlayScript(const std::string& path, Script& s) {
         const Kind kind = parsed.Ok ? parsed.Ok->What : Kind::Dump;
         const Game& state = simulator.State();
         const bool turn = parsed.Ok && kind == Kind::Tick && state.Timer1.Enabled;
-        Game copy = state;
-        const Game before = state;
+        // Copies of the game (with its board bitmap) only where they are read.
+        const bool click = parsed.Ok && kind == Kind::Click;
+        std::optional<Game> copy;
+        std::optional<Game> earlier;
+        if (turn || click)
+            earlier.emplace(state);
+        const Game& before = earlier ? *earlier : state;
         games::TurnRow row;
         if (turn)
-            row = games::PlayCascade(copy);
+            row = games::PlayCascade(copy.emplace(state));
         if (!simulator.RunLine(line))
             return false;
         if (!parsed.Ok)
@@ -175,11 +181,11 @@ bool PlayScript(const std::string& path, Script& s) {
             ++s.Rows[{"result", "lost"}];
         if (state.Draws > before.Draws)
             ++s.Rows[{"result", "drawn"}];
-        if (copy.UsualMode == 0 && copy.MoveCount > 30) {
-            copy.AdvanceObstacles(); // the marks walk after the rule sets
+        if (copy->UsualMode == 0 && copy->MoveCount > 30) {
+            copy->AdvanceObstacles(); // the marks walk after the rule sets
             MarkSteps(state, marks, s.Rows);
         }
-        if (!SameBoard(copy, state))
+        if (!SameBoard(*copy, state))
             ++s.Mismatches;
     }
     return true;
