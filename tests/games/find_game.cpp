@@ -452,6 +452,11 @@ struct Guide {
     std::int32_t FlagValue = 0;                              // and the value it waits on
     std::optional<Cell> Spoil;                               // a drop: the cell red must take
     bool (*Condition)(std::int32_t, std::int32_t) = nullptr; // an advance candidate's
+    // For an endgame rule or a pending step: the rows tried before the row
+    // (or before the first row that sets the step's flag), which take the
+    // turn when their cells are right.
+    std::vector<Needs> Before;
+    bool Endgame = false;
 };
 
 std::optional<Cell> ParseCell(std::istream& in) {
@@ -474,6 +479,23 @@ std::vector<Needs> FlagSetters(const tables::ManoeuvreStep& step) {
     return ways;
 }
 
+// The number of the first endgame rule that sets the flag of `step`.
+std::int32_t FirstSetter(const tables::ManoeuvreStep& step) {
+    for (const auto& rule : tables::EndgameRules)
+        if (rule.HasMove && rule.Flag == step.Flag)
+            return rule.Rule;
+    return 0;
+}
+
+// The endgame rules tried before rule `number`.
+std::vector<Needs> RulesBefore(std::int32_t number) {
+    std::vector<Needs> ways;
+    for (const auto& rule : tables::EndgameRules)
+        if (rule.HasMove && rule.Rule < number)
+            ways.push_back({{rule.Computer, rule.From}, {rule.Empty, rule.To}});
+    return ways;
+}
+
 std::optional<Guide> GuideFor(const std::string& row) {
     const auto colon = row.find(':');
     if (colon == std::string::npos)
@@ -491,6 +513,8 @@ std::optional<Guide> GuideFor(const std::string& row) {
         for (const auto& rule : tables::EndgameRules)
             if (rule.Rule == number && rule.HasMove)
                 guide.Ways.push_back({{rule.Computer, rule.From}, {rule.Empty, rule.To}});
+        guide.Before = RulesBefore(number);
+        guide.Endgame = true;
     } else if (set == "corner") {
         for (const auto& move : tables::CornerMoves)
             if (move.Row == number)
@@ -510,6 +534,8 @@ std::optional<Guide> GuideFor(const std::string& row) {
                 guide.Ways = FlagSetters(step);
                 guide.Flag = step.Flag;
                 guide.FlagValue = step.FlagValue;
+                guide.Before = RulesBefore(FirstSetter(step));
+                guide.Endgame = true;
                 if (set == "drop")
                     guide.Spoil = step.To;
             }
@@ -547,9 +573,22 @@ std::int32_t KnightDistance(Cell from, Cell to) {
     return 99;
 }
 
+bool AllRight(const Game& game, const Needs& way) {
+    for (const Cell c : way.Green)
+        if (game.CellState[c] != csComputer)
+            return false;
+    for (const Cell c : way.Free)
+        if (game.CellState[c] != csEmpty)
+            return false;
+    return true;
+}
+
 // Higher is nearer the row: the cells of its best way that are already right;
 // for a step, its flag set; for a drop, then a red piece near the step's target.
-double GuideScore(const Game& game, const Guide& guide) {
+// An endgame row also wants the computer's last answer to have come from the
+// end of its turn (an endgame rule, a pending step, or no move: nothing else
+// could move), and no earlier endgame rule ready to take the turn.
+double GuideScore(const Game& game, const Guide& guide, const games::TurnRow& answer) {
     double score = 0;
     for (const auto& way : guide.Ways) {
         double right = 0;
@@ -572,6 +611,13 @@ double GuideScore(const Game& game, const Guide& guide) {
                 nearest = std::min(nearest, KnightDistance(RedCell(game, k), *guide.Spoil));
             score += 100 - 10.0 * nearest;
         }
+    }
+    if (guide.Endgame) {
+        if (answer.Set == games::RuleSet::Rule || answer.Set == games::RuleSet::Step ||
+            answer.Set == games::RuleSet::None)
+            score += 15;
+        for (const auto& way : guide.Before)
+            score -= AllRight(game, way) ? 15 : 0;
     }
     return score;
 }
@@ -620,7 +666,8 @@ std::optional<std::vector<HumanMove>> FindRow(const Search& search, const Positi
                     continue;
                 child.Parent = static_cast<std::int32_t>(i);
                 child.Move = move;
-                child.Score = GuideScore(game, guide) + 0.1 * Score(game, Outcome::Won, noise) +
+                child.Score = GuideScore(game, guide, answer) +
+                              0.1 * Score(game, Outcome::Won, noise) +
                               std::uniform_real_distribution<double>(0, 8)(noise);
                 best = std::max(best, child.Score);
                 children.push_back(child);
