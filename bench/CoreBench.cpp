@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the game's own work: a computer turn in three positions, the
 // hit-test, the board painting and a whole scripted game. Figures are per
 // iteration; scripts/bench reports their CPU time.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs every benchmark of a build and prints one table.
 
 usage: run_bench.py BUILD_DIR [--pairs N] [--clicks N]

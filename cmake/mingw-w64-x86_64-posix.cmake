@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds for 64-bit Windows with Debian's mingw-w64 compilers, the
 # -posix ones (the -win32 ones have no std::thread or std::mutex, which
 # GoogleTest needs). Programs are linked statically, so they need no DLLs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the bytes are a sequence of the player's events (see
 // GameEvents.h), played on a fresh game; after every event the game must pass
 // the invariant, and the window must have shown one result message per

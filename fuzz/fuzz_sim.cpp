@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the bytes are a tarvex-sim script of any text. Every
 // input must end either after its last line or at its first bad line with the
 // one error line of the protocol, "tarvex-sim: line N: WHAT: THE LINE"; every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tvx_to_events OUTDIR SCRIPT.tvx...: writes each tarvex-sim script as the
 // byte sequence of fuzz_game's events (see GameEvents.h), OUTDIR/NAME for
 // SCRIPT NAME.tvx, to seed fuzz_game with whole games. Lines that are no

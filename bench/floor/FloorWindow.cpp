@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the window benchmarks: a plain Qt 6 main window with the same
 // widgets as Tarvex's main window and no game. A menu bar with the same menu
 // tree, four buttons, three counter fields, three labels, a 435 x 441 picture

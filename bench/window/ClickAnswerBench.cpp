@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Click to answer, in process: the time from a board click that makes a legal
 // move to the computer's moved piece being painted, over 200 such clicks.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times one start of a window program from exec to its main window mapped and
 // first painted, then reads its resident memory once settled.
 //

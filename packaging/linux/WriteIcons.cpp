@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program icon into a hicolor icon theme tree at every size it is
 // made in: DIR/<size>x<size>/apps/ID.png.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClientArea.h"
 
 #include "AccessibleNames.h"

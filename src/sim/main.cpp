@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-sim: the game without a window. Reads one window event per line from
 // FILE or standard input and prints what the game shows, as JSON lines.
 

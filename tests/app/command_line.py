@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """tarvex as a command: --help, --version and a bad argument answered without
 a display or a window, and one clear line with the exit status 1 where no
 display can be reached: none named, no X server at the named one, and an X

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into tarvex-checked only: the real program (the same main and
 // window) with the game invariant checked before every event the application
 // delivers, so after every handler that ran, and once more when the message

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real tarvex window under Xvfb.
 
 With openbox: clicks red piece 1 and the cell (8, 6) with xdotool, then checks

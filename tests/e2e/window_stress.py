@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real window under stress: a few thousand random clicks, then checks.
 
 Under Xvfb with openbox, tarvex-checked (the real program with the game

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the end-to-end window tests share: an X server of their own (Xvfb on a
 display number it picks itself), the processes they start, screenshots read
 as pixels, where the main window and its board stand on the screen, and the

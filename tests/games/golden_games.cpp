@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // golden_games: records or checks the transcripts of the golden games, every
 // tarvex-sim script NAME.tvx in a folder with its transcript NAME.golden
 // beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // table_rows: plays tarvex-sim scripts and tells which rows of the computer's
 // tables their games reach (the piece-advance candidates, the corner moves,
 // the pull-in moves, the pending manoeuvre steps made and dropped, the endgame

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the .deb with cpack and checks it as a distribution would: the
 program under /usr/games, the manual page, the copyright file and the
 changelog in their places, the dependencies the window needs, and lintian

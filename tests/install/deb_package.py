@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the .deb with cpack, installs it on this machine with dpkg, finds the
 desktop entry and the icon by their id in the standard places, starts the
 installed program from the entry's Exec line under Xvfb until its window

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Finds a program the way a desktop's menu does: its desktop entry by id in
 the XDG data directories, its icon by name in the hicolor theme there, and
 the program its Exec line starts on the PATH."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a PNG's pixels with ImageMagick and checks that the larger renderings
 of the icon repeat every pixel of the 32 x 32 one, with no blended pixels."""
 import subprocess

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """`cmake --install` into a scratch prefix: the program, the desktop entry,
 the metainfo, the icon at every size, the manual page, the copyright file and
 the changelog land in their standard places under

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The manual page tarvex(6) as man shows it: no warning from man or groff,
 the sections a manual page has, and every option `tarvex --help-all` names
 for the game described.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-signature [--games N] [--check FILE | --write FILE]: plays N seeded
 // random games (500 by default) through the core and prints one hash over
 // everything the game showed after every event: the whole state snapshot (the

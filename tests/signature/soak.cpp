@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-soak EVENTS [SEED]: plays EVENTS seeded random events through the
 // core and checks after every one that the game's invariant holds and that
 // the window shows one result message per counted result, with the counter

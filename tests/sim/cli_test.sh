@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The driver as a program: reads a FILE argument, exit statuses, one error
 # line, --help and --version.
 set -eu

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives tarvex.exe under wine on the X display in DISPLAY, where a window
 manager (openbox) runs.
 

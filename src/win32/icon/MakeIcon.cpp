@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program icon as a Windows .ico file: one 32 x 32 image, 32 bits
 // per pixel with its alpha, and the 1-bit mask that marks the transparent
 // pixels for programs that ignore alpha.
