@@ -10,8 +10,11 @@ namespace tarvex::check {
 
 namespace {
 
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "(" + string.
 std::string CellText(Cell c) {
-    return "(" + std::to_string(c.Col) + ", " + std::to_string(c.Row) + ")";
+    std::string text = "(";
+    text += std::to_string(c.Col) + ", " + std::to_string(c.Row) + ")";
+    return text;
 }
 
 bool StandsOn(const ImageData& image, Cell cell) {
