@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // find_game: searches the human's moves for a whole game against the computer
 // that ends the way asked (won, lost or drawn), and prints it as a tarvex-sim
 // script. The computer is deterministic, so a beam search over positions does:
