@@ -6,7 +6,9 @@
 // each message's text. Any change to how the game plays, paints or talks
 // changes the number; the same build inputs give the same number on every
 // platform. --check FILE fails unless the output equals FILE; --write FILE
-// records it there.
+// records it there. --script K prints the K-th game instead, as a tarvex-sim
+// script that starts in that game's mode and colour scheme: a game that a
+// changed signature points at can then be replayed, and kept as a golden game.
 
 #include "RandomPlayer.h"
 #include "RecordingHost.h"
@@ -96,8 +98,35 @@ std::string Signature(std::uint64_t games) {
 }
 
 int Usage() {
-    std::cerr << "usage: tarvex-signature [--games N] [--check FILE | --write FILE]\n";
+    std::cerr << "usage: tarvex-signature [--games N] [--check FILE | --write FILE | --script K]\n";
     return 2;
+}
+
+// The events of game `wanted` (1 = the first) as a tarvex-sim script.
+std::string Script(std::uint64_t wanted) {
+    check::RecordingHost host;
+    Game game(host);
+    game.FormCreate();
+    game.FormActivate();
+    random::RandomPlayer player(Seed, random::SignatureMix);
+    std::uint64_t started = 0;
+    std::ostringstream out;
+    for (;;) {
+        if (player.AtGameEnd(game)) {
+            if (started == wanted)
+                break;
+            if (++started == wanted)
+                out << "# Game " << wanted << " of the determinism signature's random play.\n"
+                    << (game.UsualMode == 1 ? "usual" : "obstacle") << "\ncolor "
+                    << game.ChosenColor << '\n';
+        }
+        const events::Event event = player.Next(game);
+        if (started == wanted)
+            out << events::DescribeEvent(event) << '\n';
+        events::PlayEvent(game, event);
+    }
+    out << "dump\n";
+    return out.str();
 }
 
 } // namespace
@@ -112,7 +141,10 @@ int main(int argc, char** argv) {
             return Usage();
         if (arg == "--games")
             games = std::strtoull(argv[++i], nullptr, 10);
-        else if (arg == "--check" || arg == "--write") {
+        else if (arg == "--script") {
+            std::cout << Script(std::strtoull(argv[++i], nullptr, 10)) << std::flush;
+            return 0;
+        } else if (arg == "--check" || arg == "--write") {
             mode = arg;
             file = argv[++i];
         } else
