@@ -65,9 +65,9 @@ TEST_F(GameFixture, FirstActivationStartsTheFirstGameInGrayUsualModeWithZeroCoun
     EXPECT_EQ(game.BoardColor, 2);
     EXPECT_EQ(game.PieceCursor, 2);
     EXPECT_EQ(game.Activated, 1);
-    EXPECT_EQ(host.Counters[1], "0");
-    EXPECT_EQ(host.Counters[2], "0");
-    EXPECT_EQ(host.Counters[3], "0");
+    EXPECT_EQ(host.Edits[0], "0");
+    EXPECT_EQ(host.Edits[1], "0");
+    EXPECT_EQ(host.Edits[2], "0");
     EXPECT_FALSE(host.InfoShown);
     // The well-known corner images and pixel positions.
     EXPECT_EQ(game.Image[14].Left, 308);
@@ -129,10 +129,10 @@ TEST_F(GameFixture, ModeCommandsNeverChangeTheBoard) {
 
 TEST_F(GameFixture, ExitCommandsCloseTheMainWindow) {
     game.Button2Click();
-    EXPECT_TRUE(host.Closed);
-    host.Closed = false;
+    EXPECT_TRUE(host.CloseRequested);
+    host.CloseRequested = false;
     game.Exit2Click();
-    EXPECT_TRUE(host.Closed);
+    EXPECT_TRUE(host.CloseRequested);
 }
 
 TEST_F(GameFixture, HelpAndAboutChooseThePageAndShowTheDialog) {

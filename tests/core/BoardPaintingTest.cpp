@@ -75,9 +75,9 @@ TEST_F(GameFixture, ColourChangeRepaintsAtOnceAndLeavesEveryPicture) {
     MoveRed(1, {8, 6});
     game.Timer1Timer();
     const Images before = game.Image;
-    const int paints = host.Paints;
+    const auto paints = host.BoardPaints;
     game.Dark1Click();
-    EXPECT_EQ(host.Paints, paints + 1);
+    EXPECT_EQ(host.BoardPaints, paints + 1);
     for (std::size_t n = 2; n < before.size(); ++n) {
         EXPECT_EQ(game.Image[n].Left, before[n].Left);
         EXPECT_EQ(game.Image[n].Top, before[n].Top);

@@ -48,7 +48,7 @@ TEST_P(GameEndResults, AnnouncesOnceAndCountsTheResult) {
     }
     ASSERT_EQ(host.Messages, std::vector<std::string>{test.Message});
     EXPECT_EQ(game.GameOver, 1);
-    EXPECT_EQ(host.Counters[static_cast<std::size_t>(test.Edit)], "1");
+    EXPECT_EQ(host.Edits[static_cast<std::size_t>(test.Edit) - 1], "1");
     EXPECT_EQ(game.Wins + game.Losses + game.Draws, 1);
     // A game has one result: a later check announces nothing.
     game.CheckGameEnd();
@@ -74,7 +74,7 @@ TEST_F(GameFixture, ElevenIdleClicksLoseAtTheComputersAnswer) {
     }
     EXPECT_EQ(host.Messages, std::vector<std::string>{"You have lost"});
     EXPECT_EQ(game.Losses, 1);
-    EXPECT_EQ(host.Counters[2], "1");
+    EXPECT_EQ(host.Edits[1], "1");
     // Play goes on without a second result; New clears GameOver and keeps the counters.
     game.Image1MouseDown(0, 0);
     game.Timer1Timer();
@@ -88,8 +88,8 @@ TEST_F(GameFixture, ElevenIdleClicksLoseAtTheComputersAnswer) {
         game.Timer1Timer();
     }
     EXPECT_EQ(host.Messages.size(), 2u);
-    EXPECT_EQ(host.Counters[2], "2");
-    EXPECT_EQ(host.Counters[1], "0");
+    EXPECT_EQ(host.Edits[1], "2");
+    EXPECT_EQ(host.Edits[0], "0");
 }
 
 // The human's 12th piece reaches the green start block while one cell of the
@@ -120,10 +120,10 @@ TEST_P(LastArrival, IsJudgedAfterTheComputersAnswer) {
     game.Timer1Timer();
     if (computerCanFill) {
         EXPECT_EQ(host.Messages, std::vector<std::string>{"It was a draw"});
-        EXPECT_EQ(host.Counters[3], "1");
+        EXPECT_EQ(host.Edits[2], "1");
     } else {
         EXPECT_EQ(host.Messages, std::vector<std::string>{"You have won "});
-        EXPECT_EQ(host.Counters[1], "1");
+        EXPECT_EQ(host.Edits[0], "1");
     }
     EXPECT_TRUE(ImagesMatchGrids(game));
 }

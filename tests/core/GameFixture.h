@@ -3,33 +3,13 @@
 
 #include "CellState.h"
 #include "Game.h"
+#include "RecordingHost.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <string>
-#include <vector>
+#include <cstdint>
 
 namespace tarvex::testing {
-
-// A window stand-in that records what the game shows.
-class RecordingHost : public GameHost {
-  public:
-    void ShowMessage(std::string_view text) override { Messages.emplace_back(text); }
-    void SetCounterText(CounterField field, std::string_view text) override {
-        Counters[static_cast<std::size_t>(field)] = std::string(text);
-    }
-    void BoardPainted() override { ++Paints; }
-    void ShowInfoDialog() override { InfoShown = true; }
-    void HideInfoDialog() override { InfoShown = false; }
-    void CloseMainWindow() override { Closed = true; }
-
-    std::vector<std::string> Messages;
-    std::array<std::string, 4> Counters; // [1..3] are Edit1..Edit3
-    int Paints = 0;
-    bool InfoShown = true;
-    bool Closed = false;
-};
 
 // Every picture agrees with the grids: each shown piece image stands on a cell
 // that holds its side (and, for a green piece, its image number), and every
@@ -40,6 +20,7 @@ class RecordingHost : public GameHost {
 class GameFixture : public ::testing::Test {
   protected:
     GameFixture() {
+        host.InfoShown = true; // the information dialog is up from its creation
         game.FormCreate();
         game.FormActivate();
     }
@@ -65,7 +46,7 @@ class GameFixture : public ::testing::Test {
     // The cell a shown image stands on.
     Cell CellOfImage(std::int32_t image) const;
 
-    RecordingHost host;
+    check::RecordingHost host;
     Game game{host};
 };
 
