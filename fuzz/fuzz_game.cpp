@@ -5,6 +5,7 @@
 // counted result, with the counter fields showing the counters. A violation
 // prints the events so far as a tarvex-sim script and aborts.
 
+#include "GameCopy.h"
 #include "GameEvents.h"
 #include "GameInvariant.h"
 
@@ -75,15 +76,8 @@ Game& StartedGame(WindowStandIn*& window) {
     static Game game(started);
     host = startedHost;
     window = &host;
-    static_cast<GameState&>(game) = started;
-    game.CellState = started.CellState;
-    game.CellLeft = started.CellLeft;
-    game.CellTop = started.CellTop;
-    game.CellNumber = started.CellNumber;
-    game.CellPiece = started.CellPiece;
-    game.Image = started.Image;
+    check::CopyPlay(started, game);
     game.Image1Canvas = started.Image1Canvas;
-    game.Timer1 = started.Timer1;
     return game;
 }
 

@@ -2,20 +2,14 @@
 #include "Lookahead.h"
 
 #include "BoardView.h"
+#include "GameCopy.h"
 
 #include <array>
 
 namespace tarvex::random {
 
 void Lookahead::Load(const Game& game) {
-    static_cast<GameState&>(Scratch) = game;
-    Scratch.CellState = game.CellState;
-    Scratch.CellLeft = game.CellLeft;
-    Scratch.CellTop = game.CellTop;
-    Scratch.CellNumber = game.CellNumber;
-    Scratch.CellPiece = game.CellPiece;
-    Scratch.Image = game.Image;
-    Scratch.Timer1 = game.Timer1;
+    check::CopyPlay(game, Scratch);
 }
 
 // A result decides; else each red piece in the green start block counts 100,
