@@ -369,6 +369,15 @@ void StartGame(Game& game, const Search& search) {
 }
 
 // Beam search from `start` for the result asked for.
+// The beam: the `beam` best-scored children, best first.
+void KeepBest(std::vector<Node>& children, std::size_t beam) {
+    const std::size_t keep = std::min(beam, children.size());
+    std::partial_sort(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(keep),
+                      children.end(),
+                      [](const Node& a, const Node& b) { return a.Score > b.Score; });
+    children.resize(keep);
+}
+
 std::optional<std::vector<HumanMove>> Find(const Search& search, const Position& start) {
     QuietHost host;
     Game game(host);
@@ -423,11 +432,7 @@ std::optional<std::vector<HumanMove>> Find(const Search& search, const Position&
         }
         if (children.empty())
             break;
-        const std::size_t keep = std::min(search.Beam, children.size());
-        std::partial_sort(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(keep),
-                          children.end(),
-                          [](const Node& a, const Node& b) { return a.Score > b.Score; });
-        children.resize(keep);
+        KeepBest(children, search.Beam);
         const auto& best = children.front();
         best.At.Restore(game);
         const Counts n = Count(game);
@@ -676,11 +681,7 @@ std::optional<std::vector<HumanMove>> FindRow(const Search& search, const Positi
         }
         if (children.empty())
             break;
-        const std::size_t keep = std::min(search.Beam, children.size());
-        std::partial_sort(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(keep),
-                          children.end(),
-                          [](const Node& a, const Node& b) { return a.Score > b.Score; });
-        children.resize(keep);
+        KeepBest(children, search.Beam);
         std::cerr << "move " << depth + 1 << ": best guide score " << best << '\n';
         generations.push_back(std::move(children));
     }
