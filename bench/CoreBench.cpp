@@ -27,8 +27,8 @@ struct StartedGame {
     QuietHost Host;
     Game TheGame{Host};
     StartedGame() {
-        TheGame.FormCreate();
-        TheGame.FormActivate();
+        TheGame.WindowCreated();
+        TheGame.WindowActivated();
     }
 };
 
@@ -57,9 +57,9 @@ constexpr std::array<ScriptMove, 56> LostGame{{
 // The human's move as the window gives it: select the piece, click the middle
 // of the cell, then the computer's turn on the timer's tick.
 void PlayMove(Game& game, const ScriptMove& move) {
-    game.RedPieceMouseDown(move.Piece);
-    game.Image1MouseDown(CellLeftOf(move.Col) + 20, CellTopOf(move.Row) + 20);
-    game.Timer1Timer();
+    game.RedPieceClicked(move.Piece);
+    game.BoardClicked(CellLeftOf(move.Col) + 20, CellTopOf(move.Row) + 20);
+    game.TimerTicked();
 }
 
 // What a computer turn reads and writes, to put a position back between turns.
@@ -92,7 +92,7 @@ void TimeTurnsFrom(benchmark::State& state, Game& game) {
 
 void ComputerTurnAtTheOpening(benchmark::State& state) {
     StartedGame g;
-    g.TheGame.Image1MouseDown(0, 0); // a click beside the board: the computer's turn is due
+    g.TheGame.BoardClicked(0, 0); // a click beside the board: the computer's turn is due
     TimeTurnsFrom(state, g.TheGame);
 }
 BENCHMARK(ComputerTurnAtTheOpening);
@@ -100,11 +100,11 @@ BENCHMARK(ComputerTurnAtTheOpening);
 // After 24 moves of the scripted game: pieces of both sides in the middle.
 void ComputerTurnInTheMidgame(benchmark::State& state) {
     StartedGame g;
-    g.TheGame.Button3Click();
+    g.TheGame.SetObstacleMode();
     for (std::size_t i = 0; i < 24; ++i)
         PlayMove(g.TheGame, LostGame[i]);
-    g.TheGame.RedPieceMouseDown(LostGame[24].Piece);
-    g.TheGame.Image1MouseDown(CellLeftOf(LostGame[24].Col) + 20, CellTopOf(LostGame[24].Row) + 20);
+    g.TheGame.RedPieceClicked(LostGame[24].Piece);
+    g.TheGame.BoardClicked(CellLeftOf(LostGame[24].Col) + 20, CellTopOf(LostGame[24].Row) + 20);
     TimeTurnsFrom(state, g.TheGame);
 }
 BENCHMARK(ComputerTurnInTheMidgame);
@@ -163,7 +163,7 @@ bool SameStates(const Grid& a, const Grid& b) {
 void ComputerTurnWorstEndgame(benchmark::State& state) {
     StartedGame g;
     Game& game = g.TheGame;
-    game.Button3Click();
+    game.SetObstacleMode();
     SetPosition(game, WorstEndgame);
     game.MoveCount = 40;
     const Grid cells = game.CellState;
@@ -214,7 +214,7 @@ BENCHMARK(PaintBoard)->Unit(benchmark::kMicrosecond);
 void WholeScriptedGame(benchmark::State& state) {
     StartedGame g;
     Game& game = g.TheGame;
-    game.Button3Click();
+    game.SetObstacleMode();
     const Position newGame(game);
     for (auto _ : state) {
         newGame.RestoreTo(game);

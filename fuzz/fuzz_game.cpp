@@ -68,8 +68,8 @@ Game& StartedGame(WindowStandIn*& window) {
     static WindowStandIn host;
     static const Game started = [] {
         Game game(host);
-        game.FormCreate();
-        game.FormActivate();
+        game.WindowCreated();
+        game.WindowActivated();
         return game;
     }();
     static const WindowStandIn startedHost = host;

@@ -59,7 +59,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), GameData(*this) {
              s->geometry().y() + (s->geometry().height() - window.OuterHeight) / 2);
 
     qApp->installEventFilter(this);
-    Run(Handler::FormCreate);
+    Run(layout::MainWindow.OnCreate);
 }
 
 void TForm1::BuildMenu() {
@@ -100,7 +100,7 @@ void TForm1::ConnectControls() {
             connect(Images[static_cast<std::size_t>(row.ImageNumber)],
                     &app::ImageControl::MouseDown, this,
                     [this, h = row.Event, n = row.ImageNumber](QPoint p) {
-                        if (h == Handler::Image1MouseDown)
+                        if (h == Handler::BoardClicked)
                             Run(h, p.x(), p.y());
                         else
                             Run(h, n);
@@ -184,7 +184,7 @@ void TForm1::showEvent(QShowEvent* event) {
     if (FirstShown)
         return;
     FirstShown = true;
-    Run(Handler::FormActivate);
+    Run(layout::MainWindow.OnActivate);
 }
 
 // The window's activation handler runs when the window becomes active while
@@ -199,7 +199,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         OwnWindowActive = true;
         MainWindowActive = widget == this;
         if (MainWindowActive && fromOwnWindow && FirstShown)
-            Run(Handler::FormActivate);
+            Run(layout::MainWindow.OnActivate);
     } else if (event->type() == QEvent::WindowDeactivate &&
                QApplication::activeWindow() == nullptr) {
         OwnWindowActive = false;

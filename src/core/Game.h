@@ -41,25 +41,23 @@ class Game : public GameState {
     Canvas Image1Canvas{BoardWidth, BoardHeight}; // the painted board
     TimerData Timer1;
 
-    // --- Events of the main window --------------------------------------------
-    void FormCreate();
-    void FormActivate();
-    void Button1Click() { NewCommand(); }                 // New button
-    void New1Click() { NewCommand(); }                    // Game > New
-    void Button2Click() { Host.CloseMainWindow(); }       // Exit button
-    void Exit2Click() { Host.CloseMainWindow(); }         // Game > Exit
-    void Button3Click() { UsualMode = 0; }                // Obstacle button
-    void Yes1Click() { UsualMode = 0; }                   // Game > Modes > Obstacle
-    void Button4Click() { UsualMode = 1; }                // Usual button
-    void No1Click() { UsualMode = 1; }                    // Game > Modes > Usual
-    void Li1Click() { ChooseColor(1); }                   // Game > Color > Green
-    void Light1Click() { ChooseColor(2); }                // Game > Color > Gray
-    void Dark1Click() { ChooseColor(3); }                 // Game > Color > Blue
-    void Help1Click();                                    // Info > Help: the Rules page
-    void About1Click();                                   // Info > About
-    void Image1MouseDown(std::int32_t x, std::int32_t y); // board, board pixels
-    void RedPieceMouseDown(std::int32_t piece);           // Image(13 + piece), piece 1..12
-    void Timer1Timer() { ComputerTurn(); }
+    // --- What the player and the window do ------------------------------------
+    // The windows map their controls to these in the layout tables.
+    void WindowCreated();   // the main window is built: counters and mode
+    void WindowActivated(); // hides the information dialog; the first time starts a game
+    void StartNewGame();    // New button, Game > New
+    void ExitProgram() { Host.CloseMainWindow(); } // Exit button, Game > Exit
+    void SetObstacleMode() { UsualMode = 0; }      // Obstacle button, Game > Modes > Obstacle
+    void SetUsualMode() { UsualMode = 1; }         // Usual button, Game > Modes > Usual
+    // Game > Color: paints the board in scheme 1 Green, 2 Gray or 3 Blue.
+    void ChooseColorScheme(std::int32_t scheme);
+    void ShowRules(); // Info > Help: the Rules page of the information dialog
+    void ShowAbout(); // Info > About
+    // A press on the board at (x, y) in board pixels: the human's move.
+    void BoardClicked(std::int32_t x, std::int32_t y);
+    // A press on red piece 1..12 (Image 13 + piece): selects it.
+    void RedPieceClicked(std::int32_t piece);
+    void TimerTicked() { ComputerTurn(); } // Timer1: the computer's turn
 
     // --- Board model and new game ---------------------------------------------
     void NewGame();
@@ -101,8 +99,6 @@ class Game : public GameState {
     bool MarkStandsOn(Cell cell) const;
 
   private:
-    void NewCommand();
-    void ChooseColor(std::int32_t scheme);
     // Moves the green piece on `from` to `to` in both grids and on screen,
     // sets MoveDX, MoveDY and ComputerMoved. The caller has checked the cells.
     void MoveComputerPiece(Cell from, Cell to);

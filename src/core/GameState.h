@@ -7,7 +7,7 @@
 namespace tarvex {
 
 // Every scalar of the game and of the main window, in one record of signed
-// 32-bit integers. All are 0 at start-up; FormCreate then sets UsualMode and
+// 32-bit integers. All are 0 at start-up; WindowCreated then sets UsualMode and
 // ChosenColor. The operations of the game take no arguments: a caller sets the
 // inputs and one mode flag, calls, and clears the flag afterwards.
 struct GameState {

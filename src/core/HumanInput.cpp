@@ -5,7 +5,7 @@ namespace tarvex {
 
 // A click on red piece `piece` selects it: the knight targets of its cell are
 // stored. Selecting is no move and shows nothing.
-void Game::RedPieceMouseDown(std::int32_t piece) {
+void Game::RedPieceClicked(std::int32_t piece) {
     if (piece < 1 || piece > 12)
         return;
     const auto& image = Image[static_cast<std::size_t>(RedImageOf(piece))];
@@ -20,7 +20,7 @@ void Game::RedPieceMouseDown(std::int32_t piece) {
 
 // Every click on the board is one move of the human, legal or not, and gives
 // the computer its turn.
-void Game::Image1MouseDown(std::int32_t x, std::int32_t y) {
+void Game::BoardClicked(std::int32_t x, std::int32_t y) {
     HitX = x;
     HitY = y;
     HumanDX = 0;

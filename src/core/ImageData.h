@@ -39,5 +39,8 @@ inline constexpr std::int32_t PieceSize = 35;
 constexpr std::int32_t RedImageOf(std::int32_t piece) {
     return 13 + piece;
 }
+constexpr std::int32_t RedPieceOf(std::int32_t image) {
+    return image - 13;
+}
 
 } // namespace tarvex

@@ -5,7 +5,7 @@
 
 namespace tarvex {
 
-void Game::FormCreate() {
+void Game::WindowCreated() {
     UsualMode = 1;
     Wins = 0;
     Losses = 0;
@@ -19,7 +19,7 @@ void Game::FormCreate() {
 
 // Every activation of the main window hides the information dialog; the first
 // one starts the first game.
-void Game::FormActivate() {
+void Game::WindowActivated() {
     Host.HideInfoDialog();
     if (Activated == 0) {
         NewGame();
@@ -27,24 +27,24 @@ void Game::FormActivate() {
     }
 }
 
-void Game::NewCommand() {
+void Game::StartNewGame() {
     BoardColor = ChosenColor;
     NewGame();
     GameOver = 0;
 }
 
-void Game::ChooseColor(std::int32_t scheme) {
+void Game::ChooseColorScheme(std::int32_t scheme) {
     BoardColor = scheme;
     ChosenColor = scheme;
     PaintBoard();
 }
 
-void Game::Help1Click() {
+void Game::ShowRules() {
     InfoPage = 2;
     Host.ShowInfoDialog();
 }
 
-void Game::About1Click() {
+void Game::ShowAbout() {
     InfoPage = 1;
     Host.ShowInfoDialog();
 }

@@ -79,6 +79,33 @@ std::optional<std::int64_t> ParseNumber(std::string_view word) {
 
 } // namespace
 
+std::optional<layout::WindowEvent> WindowEventOf(const Command& command) {
+    using layout::EventKind;
+    switch (command.What) {
+    case Command::Kind::Activate:
+        return layout::WindowEvent{EventKind::Activate};
+    case Command::Kind::New:
+        return layout::WindowEvent{EventKind::New};
+    case Command::Kind::Select:
+        return layout::WindowEvent{EventKind::Select, command.A};
+    case Command::Kind::Click:
+        return layout::WindowEvent{EventKind::Click, command.A, command.B};
+    case Command::Kind::Tick:
+        return layout::WindowEvent{EventKind::Tick};
+    case Command::Kind::Obstacle:
+        return layout::WindowEvent{EventKind::Obstacle};
+    case Command::Kind::Usual:
+        return layout::WindowEvent{EventKind::Usual};
+    case Command::Kind::Color:
+        return layout::WindowEvent{EventKind::Color, command.A};
+    case Command::Kind::Skip:
+    case Command::Kind::Dump:
+    case Command::Kind::Board:
+        break;
+    }
+    return std::nullopt;
+}
+
 ParseResult ParseCommand(std::string_view line) {
     const auto words = SplitWords(line);
     if (words.empty() || words.front().front() == '#')

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "layout/WindowEvents.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +30,10 @@ struct Command {
     std::int32_t B = 0;
     std::string Path;
 };
+
+// The player's event a window command stands for; nullopt for a skipped line,
+// a dump or a board picture.
+std::optional<layout::WindowEvent> WindowEventOf(const Command& command);
 
 // A line that is not a command: what is wrong with it.
 struct ParseError {

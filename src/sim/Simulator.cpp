@@ -4,6 +4,8 @@
 #include "BoardPpm.h"
 #include "Command.h"
 #include "StateJson.h"
+#include "layout/Handlers.h"
+#include "layout/WindowEvents.h"
 
 #include <string>
 
@@ -11,8 +13,8 @@ namespace tarvex::sim {
 
 Simulator::Simulator(std::ostream& out, std::ostream& err)
     : Out(out), Err(err), Host(out), TheGame(Host) {
-    TheGame.FormCreate();
-    TheGame.FormActivate();
+    layout::RunHandler(TheGame, layout::MainWindow.OnCreate);
+    layout::RunHandler(TheGame, layout::MainWindow.OnActivate);
 }
 
 int Simulator::Run(std::istream& script) {
@@ -39,42 +41,15 @@ bool Simulator::RunLine(std::string_view line) {
     switch (command.What) {
     case Kind::Skip:
         break;
-    case Kind::Activate:
-        TheGame.FormActivate();
-        break;
-    case Kind::New:
-        TheGame.Button1Click();
-        break;
-    case Kind::Select:
-        TheGame.RedPieceMouseDown(command.A);
-        break;
-    case Kind::Click:
-        TheGame.Image1MouseDown(command.A, command.B);
-        break;
-    case Kind::Tick:
-        if (TheGame.Timer1.Enabled)
-            TheGame.Timer1Timer();
-        break;
-    case Kind::Obstacle:
-        TheGame.Button3Click();
-        break;
-    case Kind::Usual:
-        TheGame.Button4Click();
-        break;
-    case Kind::Color:
-        if (command.A == 1)
-            TheGame.Li1Click();
-        else if (command.A == 2)
-            TheGame.Light1Click();
-        else
-            TheGame.Dark1Click();
-        break;
     case Kind::Dump:
         Out << StateJson(TheGame, Host).dump() << '\n' << std::flush;
         break;
     case Kind::Board:
         if (WriteBoardFiles && !WriteBoardPpm(TheGame.Image1Canvas, command.Path))
             return Fail("cannot write file", line);
+        break;
+    default:
+        layout::RunEvent(TheGame, *WindowEventOf(command));
         break;
     }
     return true;

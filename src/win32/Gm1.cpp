@@ -33,7 +33,7 @@ TForm1::TForm1() : GameData(*this) {
            win32::OuterRect(layout::MainContentWidth, layout::MainContentHeight, MainStyle, 0),
            BuildMenu());
     Shown = GameData.Image;
-    Run(Handler::FormCreate);
+    Run(layout::MainWindow.OnCreate);
 }
 
 HMENU TForm1::BuildMenu() const {
@@ -76,7 +76,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_TIMER:
         if (wParam == Timer1Id)
-            Run(Handler::Timer1Timer);
+            Run(Handler::TimerTicked);
         return 0;
     case WM_PAINT: {
         PAINTSTRUCT paint{};
@@ -92,7 +92,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SHOWWINDOW:
         if (wParam != 0 && !FirstShown) {
             FirstShown = true;
-            Run(Handler::FormActivate);
+            Run(layout::MainWindow.OnActivate);
         }
         break;
     // The activation handler runs when the window becomes active while
@@ -104,7 +104,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             const auto previous = reinterpret_cast<HWND>(lParam);
             if (previous != nullptr && GetWindowThreadProcessId(previous, &process) != 0 &&
                 process == GetCurrentProcessId())
-                Run(Handler::FormActivate);
+                Run(layout::MainWindow.OnActivate);
         }
         break;
     case WM_CLOSE:
@@ -136,7 +136,7 @@ void TForm1::MouseDown(std::int32_t x, std::int32_t y) {
     const layout::Control* row = win32::ImageAt(layout::MainControls, GameData.Image, x, y);
     if (row == nullptr)
         return;
-    if (row->Event == Handler::Image1MouseDown)
+    if (row->Event == Handler::BoardClicked)
         Run(row->Event, x - row->Left, y - row->Top);
     else
         Run(row->Event, row->ImageNumber);

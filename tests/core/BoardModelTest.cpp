@@ -82,24 +82,24 @@ TEST_F(GameFixture, FirstActivationStartsTheFirstGameInGrayUsualModeWithZeroCoun
 
 TEST_F(GameFixture, LaterActivationsStartNoNewGame) {
     MoveRed(1, {8, 6});
-    game.Timer1Timer();
-    game.FormActivate();
+    game.TimerTicked();
+    game.WindowActivated();
     EXPECT_EQ(game.CellState.At(8, 6), csHuman);
     EXPECT_EQ(game.MoveCount, 1);
 }
 
 TEST_F(GameFixture, NewGameRestoresTheStartWhateverThePreviousGameLeft) {
-    game.Button3Click(); // obstacle mode
-    game.Li1Click();     // green scheme
+    game.SetObstacleMode();
+    game.ChooseColorScheme(1); // green
     for (int i = 0; i < 40; ++i) {
         MoveRed(1 + i % 12, {8, 6});
-        game.Timer1Timer();
+        game.TimerTicked();
     }
     game.Manoeuvre5 = 1;
     game.Wins = 3;
     game.GameOver = 1;
     game.RowMarkPhase = 2;
-    game.Button1Click();
+    game.StartNewGame();
     ExpectStartPosition(game);
     EXPECT_EQ(game.MoveCount, 0);
     EXPECT_EQ(game.Manoeuvre5, 0);
@@ -114,13 +114,13 @@ TEST_F(GameFixture, NewGameRestoresTheStartWhateverThePreviousGameLeft) {
 
 TEST_F(GameFixture, ModeCommandsNeverChangeTheBoard) {
     const Game before = game;
-    game.Button3Click();
+    RunControl("Button3");
     EXPECT_EQ(game.UsualMode, 0);
-    game.No1Click();
+    RunControl("No1");
     EXPECT_EQ(game.UsualMode, 1);
-    game.Yes1Click();
+    RunControl("Yes1");
     EXPECT_EQ(game.UsualMode, 0);
-    game.Button4Click();
+    RunControl("Button4");
     for (std::int32_t c = 0; c < GridSize; ++c)
         for (std::int32_t r = 0; r < GridSize; ++r)
             EXPECT_EQ(game.CellState.At(c, r), before.CellState.At(c, r));
@@ -128,20 +128,20 @@ TEST_F(GameFixture, ModeCommandsNeverChangeTheBoard) {
 }
 
 TEST_F(GameFixture, ExitCommandsCloseTheMainWindow) {
-    game.Button2Click();
+    RunControl("Button2");
     EXPECT_TRUE(host.CloseRequested);
     host.CloseRequested = false;
-    game.Exit2Click();
+    RunControl("Exit2");
     EXPECT_TRUE(host.CloseRequested);
 }
 
 TEST_F(GameFixture, HelpAndAboutChooseThePageAndShowTheDialog) {
-    game.Help1Click();
+    RunControl("Help1");
     EXPECT_EQ(game.InfoPage, 2);
     EXPECT_TRUE(host.InfoShown);
-    game.FormActivate();
+    game.WindowActivated();
     EXPECT_FALSE(host.InfoShown);
-    game.About1Click();
+    RunControl("About1");
     EXPECT_EQ(game.InfoPage, 1);
     EXPECT_TRUE(host.InfoShown);
 }

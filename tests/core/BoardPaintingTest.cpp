@@ -2,11 +2,13 @@
 #include "GameFixture.h"
 #include "tables/ColorSchemes.h"
 
+#include <string_view>
+
 namespace tarvex::testing {
 namespace {
 
 struct Scheme {
-    void (Game::*Choose)();
+    std::string_view MenuItem; // of Game > Color
     std::int32_t Number;
     Color Back;
     friend std::ostream& operator<<(std::ostream& os, const Scheme& s) { return os << s.Number; }
@@ -18,7 +20,7 @@ class BoardPaintingTest : public GameFixture, public ::testing::WithParamInterfa
 // their end point, 39 x 39 cell interiors, aqua where column + row is even.
 TEST_P(BoardPaintingTest, PaintsTheBoardPixelForPixel) {
     const Scheme scheme = GetParam();
-    (game.*scheme.Choose)();
+    RunControl(scheme.MenuItem);
     EXPECT_EQ(game.BoardColor, scheme.Number);
     EXPECT_EQ(game.ChosenColor, scheme.Number);
     EXPECT_EQ(game.BackColor, scheme.Back);
@@ -66,17 +68,17 @@ TEST_P(BoardPaintingTest, PaintsTheBoardPixelForPixel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScheme, BoardPaintingTest,
-                         ::testing::Values(Scheme{&Game::Li1Click, 1, RgbColor(63, 223, 175)},
-                                           Scheme{&Game::Light1Click, 2, RgbColor(127, 175, 175)},
-                                           Scheme{&Game::Dark1Click, 3, RgbColor(127, 175, 239)}),
+                         ::testing::Values(Scheme{"Li1", 1, RgbColor(63, 223, 175)},
+                                           Scheme{"Light1", 2, RgbColor(127, 175, 175)},
+                                           Scheme{"Dark1", 3, RgbColor(127, 175, 239)}),
                          [](const auto& p) { return std::to_string(p.param.Number); });
 
 TEST_F(GameFixture, ColourChangeRepaintsAtOnceAndLeavesEveryPicture) {
     MoveRed(1, {8, 6});
-    game.Timer1Timer();
+    game.TimerTicked();
     const Images before = game.Image;
     const auto paints = host.BoardPaints;
-    game.Dark1Click();
+    game.ChooseColorScheme(3);
     EXPECT_EQ(host.BoardPaints, paints + 1);
     for (std::size_t n = 2; n < before.size(); ++n) {
         EXPECT_EQ(game.Image[n].Left, before[n].Left);
@@ -88,12 +90,12 @@ TEST_F(GameFixture, ColourChangeRepaintsAtOnceAndLeavesEveryPicture) {
 
 TEST_F(GameFixture, SameSchemeRepaintsIdenticallyAndNewKeepsTheChosenScheme) {
     const auto gray = game.Image1Canvas.Pixels();
-    game.Light1Click();
+    game.ChooseColorScheme(2);
     EXPECT_EQ(game.Image1Canvas.Pixels(), gray);
-    game.Dark1Click();
+    game.ChooseColorScheme(3);
     const auto blue = game.Image1Canvas.Pixels();
     EXPECT_NE(blue, gray);
-    game.New1Click();
+    game.StartNewGame();
     EXPECT_EQ(game.BoardColor, 3);
     EXPECT_EQ(game.Image1Canvas.Pixels(), blue);
 }

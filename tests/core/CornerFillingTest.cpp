@@ -99,7 +99,7 @@ TEST_F(CornerFilling, RunsInTheTurnWhenNoPieceCanAdvance) {
     // A piece on (11,9) has no advance; row 4 takes it deeper into the block.
     ClearBoard();
     PlaceGreen(7, {11, 9});
-    game.Timer1Timer();
+    game.TimerTicked();
     EXPECT_EQ(CellOfImage(7), (Cell{10, 11}));
     EXPECT_EQ(game.ComputerMoved, 1);
     EXPECT_TRUE(ImagesMatchGrids(game));

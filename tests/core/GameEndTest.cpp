@@ -68,24 +68,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameFixture, ElevenIdleClicksLoseAtTheComputersAnswer) {
     for (int i = 1; i <= 11; ++i) {
-        game.Image1MouseDown(0, 0);
-        game.Timer1Timer();
+        game.BoardClicked(0, 0);
+        game.TimerTicked();
         EXPECT_EQ(host.Messages.empty(), i < 11) << "click " << i;
     }
     EXPECT_EQ(host.Messages, std::vector<std::string>{"You have lost"});
     EXPECT_EQ(game.Losses, 1);
     EXPECT_EQ(host.Edits[1], "1");
     // Play goes on without a second result; New clears GameOver and keeps the counters.
-    game.Image1MouseDown(0, 0);
-    game.Timer1Timer();
+    game.BoardClicked(0, 0);
+    game.TimerTicked();
     EXPECT_EQ(host.Messages.size(), 1u);
     EXPECT_EQ(game.MoveCount, 12);
-    game.Button1Click();
+    game.StartNewGame();
     EXPECT_EQ(game.GameOver, 0);
     EXPECT_EQ(game.Losses, 1);
     for (int i = 1; i <= 11; ++i) {
-        game.Image1MouseDown(0, 0);
-        game.Timer1Timer();
+        game.BoardClicked(0, 0);
+        game.TimerTicked();
     }
     EXPECT_EQ(host.Messages.size(), 2u);
     EXPECT_EQ(host.Edits[1], "2");
@@ -117,7 +117,7 @@ TEST_P(LastArrival, IsJudgedAfterTheComputersAnswer) {
 
     MoveRed(12, {4, 5});
     EXPECT_TRUE(host.Messages.empty()) << "nothing is judged before the computer's answer";
-    game.Timer1Timer();
+    game.TimerTicked();
     if (computerCanFill) {
         EXPECT_EQ(host.Messages, std::vector<std::string>{"It was a draw"});
         EXPECT_EQ(host.Edits[2], "1");

@@ -3,6 +3,7 @@
 
 #include "GameInvariant.h"
 #include "GameStateFields.h"
+#include "layout/Handlers.h"
 
 namespace tarvex::testing {
 
@@ -39,8 +40,14 @@ void GameFixture::PlaceRed(std::int32_t piece, Cell cell) {
 }
 
 void GameFixture::MoveRed(std::int32_t piece, Cell to) {
-    game.RedPieceMouseDown(piece);
-    game.Image1MouseDown(CellCentreX(to.Col), CellCentreY(to.Row));
+    game.RedPieceClicked(piece);
+    game.BoardClicked(CellCentreX(to.Col), CellCentreY(to.Row));
+}
+
+void GameFixture::RunControl(std::string_view name) {
+    const layout::Handler handler = layout::HandlerOf(name);
+    ASSERT_NE(handler, layout::Handler::None) << name << " runs nothing";
+    layout::RunHandler(game, handler);
 }
 
 std::int32_t GameFixture::NonZeroFlags() const {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string_view>
 
 namespace tarvex::testing {
 
@@ -21,8 +22,8 @@ class GameFixture : public ::testing::Test {
   protected:
     GameFixture() {
         host.InfoShown = true; // the information dialog is up from its creation
-        game.FormCreate();
-        game.FormActivate();
+        game.WindowCreated();
+        game.WindowActivated();
     }
 
     // Empties the playing area; every piece image is parked off the board
@@ -38,9 +39,11 @@ class GameFixture : public ::testing::Test {
     static std::int32_t CellCentreY(std::int32_t row) { return CellTopOf(row) + 20; }
     // One computer turn after a board click that moves nothing.
     void Turn() {
-        game.Image1MouseDown(0, 0);
-        game.Timer1Timer();
+        game.BoardClicked(0, 0);
+        game.TimerTicked();
     }
+    // Runs what the main window's control or menu item of this name runs.
+    void RunControl(std::string_view name);
     // How many manoeuvre flags are set.
     std::int32_t NonZeroFlags() const;
     // The cell a shown image stands on.

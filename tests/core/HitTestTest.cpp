@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{388, 414, Cell{11, 11}}));
 
 TEST_F(GameFixture, SelectingAPieceStoresItsEightKnightTargets) {
-    game.RedPieceMouseDown(1); // on (9, 8), number 68
+    game.RedPieceClicked(1); // on (9, 8), number 68
     const std::array<std::int32_t, 8> expected{47, 49, 56, 60, 76, 80, 87, 89};
     EXPECT_EQ(game.KnightTargets, expected);
     EXPECT_EQ(game.SelectedPiece, 1);
@@ -65,7 +65,7 @@ TEST_F(GameFixture, SelectingAPieceStoresItsEightKnightTargets) {
 }
 
 TEST_F(GameFixture, TargetsOffTheBoardAreStoredUnchecked) {
-    game.RedPieceMouseDown(12); // on (11, 11), number 100
+    game.RedPieceClicked(12); // on (11, 11), number 100
     const std::array<std::int32_t, 8> expected{79, 81, 88, 92, 108, 112, 119, 121};
     EXPECT_EQ(game.KnightTargets, expected);
 }

@@ -5,8 +5,8 @@ namespace tarvex::testing {
 namespace {
 
 TEST_F(GameFixture, TheOpeningWalkThroughMovesPieceFourAndTheComputerAnswers) {
-    game.RedPieceMouseDown(4); // Image17 on (9, 9)
-    game.Image1MouseDown(CellCentreX(8), CellCentreY(7));
+    game.RedPieceClicked(4); // Image17 on (9, 9)
+    game.BoardClicked(CellCentreX(8), CellCentreY(7));
     EXPECT_EQ(game.KnightDir, 1);
     EXPECT_EQ(game.CellState.At(8, 7), csHuman);
     EXPECT_EQ(game.CellPiece.At(8, 7), 4);
@@ -18,7 +18,7 @@ TEST_F(GameFixture, TheOpeningWalkThroughMovesPieceFourAndTheComputerAnswers) {
     EXPECT_TRUE(game.Timer1.Enabled);
     EXPECT_TRUE(ImagesMatchGrids(game));
 
-    game.Timer1Timer();
+    game.TimerTicked();
     EXPECT_FALSE(game.Timer1.Enabled);
     // Image12 on (3, 5) is probed first and advances (+2, +1) to (5, 6).
     EXPECT_EQ(game.CellState.At(3, 5), csEmpty);
@@ -39,9 +39,9 @@ TEST_F(GameFixture, AMoveSpendsTheSelection) {
     EXPECT_EQ(game.Image[14].Left, 268);
     EXPECT_EQ(game.Image[14].Top, 214);
     EXPECT_EQ(game.KnightTargets, (std::array<std::int32_t, 8>{}));
-    game.Timer1Timer();
+    game.TimerTicked();
     // A knight step away from the piece, but the selection is spent.
-    game.Image1MouseDown(CellCentreX(9), CellCentreY(4));
+    game.BoardClicked(CellCentreX(9), CellCentreY(4));
     EXPECT_EQ(game.KnightDir, 0);
     EXPECT_EQ(game.CellState.At(9, 4), csEmpty);
     EXPECT_EQ(game.Image[14].Left, 268);
@@ -50,7 +50,7 @@ TEST_F(GameFixture, AMoveSpendsTheSelection) {
 }
 
 TEST_F(GameFixture, AClickBeforeAnySelectionCountsAsAMoveAndMovesNothing) {
-    game.Image1MouseDown(CellCentreX(8), CellCentreY(6));
+    game.BoardClicked(CellCentreX(8), CellCentreY(6));
     EXPECT_EQ(game.MoveCount, 1);
     EXPECT_TRUE(game.Timer1.Enabled);
     EXPECT_EQ(game.CellState.At(8, 6), csEmpty);
@@ -58,22 +58,22 @@ TEST_F(GameFixture, AClickBeforeAnySelectionCountsAsAMoveAndMovesNothing) {
 }
 
 TEST_F(GameFixture, AClickInNoCellWindowKeepsTheSelectionInForce) {
-    game.RedPieceMouseDown(1);
-    game.Image1MouseDown(60, 100); // the gap left of a cell's window
+    game.RedPieceClicked(1);
+    game.BoardClicked(60, 100); // the gap left of a cell's window
     EXPECT_EQ(game.MoveCount, 1);
     EXPECT_TRUE(game.Timer1.Enabled);
-    game.Timer1Timer();
-    game.Image1MouseDown(CellCentreX(8), CellCentreY(6));
+    game.TimerTicked();
+    game.BoardClicked(CellCentreX(8), CellCentreY(6));
     EXPECT_EQ(game.CellState.At(8, 6), csHuman);
     EXPECT_EQ(game.MoveCount, 2);
 }
 
 TEST_F(GameFixture, TheLastSelectionCounts) {
-    game.RedPieceMouseDown(1);
-    game.RedPieceMouseDown(1);
-    game.RedPieceMouseDown(4);
+    game.RedPieceClicked(1);
+    game.RedPieceClicked(1);
+    game.RedPieceClicked(4);
     EXPECT_EQ(game.MoveCount, 0);
-    game.Image1MouseDown(CellCentreX(8), CellCentreY(7));
+    game.BoardClicked(CellCentreX(8), CellCentreY(7));
     EXPECT_EQ(game.CellPiece.At(8, 7), 4);
     EXPECT_EQ(game.Image[17].Left, 268);
 }
@@ -82,13 +82,13 @@ TEST_F(GameFixture, TheLastSelectionCounts) {
 TEST_F(GameFixture, StepsAcrossASideOfTheBoardAreRefused) {
     ClearBoard();
     PlaceRed(3, {11, 8}); // number 70
-    game.RedPieceMouseDown(3);
-    game.Image1MouseDown(CellCentreX(3), CellCentreY(10)); // 82 = 70 + 12
+    game.RedPieceClicked(3);
+    game.BoardClicked(CellCentreX(3), CellCentreY(10)); // 82 = 70 + 12
     EXPECT_EQ(game.KnightDir, 0);
     EXPECT_EQ(game.CellState.At(3, 10), csEmpty);
     EXPECT_EQ(game.CellState.At(11, 8), csHuman);
-    game.RedPieceMouseDown(3);
-    game.Image1MouseDown(CellCentreX(10), CellCentreY(10)); // 89 = 70 + 19: step 7
+    game.RedPieceClicked(3);
+    game.BoardClicked(CellCentreX(10), CellCentreY(10)); // 89 = 70 + 19: step 7
     EXPECT_EQ(game.KnightDir, 7);
     EXPECT_EQ(game.CellState.At(10, 10), csHuman);
     EXPECT_EQ(game.CellState.At(11, 8), csEmpty);
@@ -96,8 +96,8 @@ TEST_F(GameFixture, StepsAcrossASideOfTheBoardAreRefused) {
 
     ClearBoard();
     PlaceRed(5, {2, 6}); // n - 12 from column 2 is the number of (10, 4)
-    game.RedPieceMouseDown(5);
-    game.Image1MouseDown(CellCentreX(10), CellCentreY(4));
+    game.RedPieceClicked(5);
+    game.BoardClicked(CellCentreX(10), CellCentreY(4));
     EXPECT_EQ(game.KnightDir, 0);
     EXPECT_EQ(game.CellState.At(10, 4), csEmpty);
     EXPECT_TRUE(ImagesMatchGrids(game));
@@ -130,8 +130,8 @@ TEST_F(GameFixture, ATakenCellRefusesTheMove) {
     PlaceRed(2, {10, 6});
     // Clicks in the strip of the cell's window that the piece image leaves open.
     for (const Cell target : {Cell{8, 6}, Cell{10, 6}}) {
-        game.RedPieceMouseDown(1);
-        game.Image1MouseDown(CellLeftOf(target.Col) + 37, CellTopOf(target.Row) + 38);
+        game.RedPieceClicked(1);
+        game.BoardClicked(CellLeftOf(target.Col) + 37, CellTopOf(target.Row) + 38);
         EXPECT_EQ(game.KnightDir, 0);
         EXPECT_EQ(game.HumanDX, 0);
         EXPECT_EQ(game.HumanDY, 0);
@@ -146,15 +146,15 @@ TEST_F(GameFixture, ATakenCellRefusesTheMove) {
 
 TEST_F(GameFixture, ACrossedOutCellRefusesTheMove) {
     game.Image[ColumnMarkImage] = {PieceLeft(8), PieceTop(7), true};
-    game.RedPieceMouseDown(4); // (9, 9); (8, 7) is its knight step 1
-    game.Image1MouseDown(CellLeftOf(8) + 37, CellTopOf(7) + 1);
+    game.RedPieceClicked(4); // (9, 9); (8, 7) is its knight step 1
+    game.BoardClicked(CellLeftOf(8) + 37, CellTopOf(7) + 1);
     EXPECT_EQ(game.KnightDir, 0);
     EXPECT_EQ(game.CellState.At(8, 7), csEmpty);
     EXPECT_EQ(game.CellState.At(9, 9), csHuman);
     // A hidden mark blocks nothing.
     game.Image[ColumnMarkImage].Visible = false;
-    game.RedPieceMouseDown(4);
-    game.Image1MouseDown(CellLeftOf(8) + 37, CellTopOf(7) + 1);
+    game.RedPieceClicked(4);
+    game.BoardClicked(CellLeftOf(8) + 37, CellTopOf(7) + 1);
     EXPECT_EQ(game.KnightDir, 1);
 }
 
@@ -173,12 +173,12 @@ TEST_F(GameFixture, TheHumanOnlyCellsAreOpenToRed) {
 // game: otherwise a grid entry would move from one cell and the image from another.
 TEST_F(GameFixture, NewGameSpendsTheOldSelection) {
     MoveRed(1, {8, 6});
-    game.Timer1Timer();
-    game.RedPieceMouseDown(1); // now on (8, 6)
-    game.Button1Click();
+    game.TimerTicked();
+    game.RedPieceClicked(1); // now on (8, 6)
+    game.StartNewGame();
     EXPECT_EQ(game.SelectedPiece, 1);
     EXPECT_EQ(game.KnightTargets, (std::array<std::int32_t, 8>{}));
-    game.Image1MouseDown(CellCentreX(9), CellCentreY(4)); // a target of (8, 6)
+    game.BoardClicked(CellCentreX(9), CellCentreY(4)); // a target of (8, 6)
     EXPECT_EQ(game.KnightDir, 0);
     EXPECT_EQ(game.CellState.At(9, 4), csEmpty);
     EXPECT_TRUE(ImagesMatchGrids(game));

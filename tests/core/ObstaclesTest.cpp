@@ -25,10 +25,10 @@ class Obstacles : public GameFixture {
     }
     // A turn in obstacle mode after the given number of board clicks.
     void TurnAfterClick(std::int32_t clicks) {
-        game.Button3Click();
+        game.SetObstacleMode();
         game.MoveCount = clicks - 1;
-        game.Image1MouseDown(0, 0);
-        game.Timer1Timer();
+        game.BoardClicked(0, 0);
+        game.TimerTicked();
     }
 };
 
@@ -126,10 +126,10 @@ TEST_F(Obstacles, MarksComeOnlyAfterTheThirtiethClickInObstacleMode) {
     EXPECT_TRUE(ImagesMatchGrids(game));
 
     // In usual mode the marks stay where they are, whatever the move count.
-    game.Button4Click();
+    game.SetUsualMode();
     game.MoveCount = 100;
-    game.Image1MouseDown(0, 0);
-    game.Timer1Timer();
+    game.BoardClicked(0, 0);
+    game.TimerTicked();
     ExpectMark(ColumnMarkImage, {148, 54});
     EXPECT_EQ(game.ColumnMarkPhase, 1);
     EXPECT_TRUE(ImagesMatchGrids(game));
@@ -137,8 +137,8 @@ TEST_F(Obstacles, MarksComeOnlyAfterTheThirtiethClickInObstacleMode) {
 
 TEST_F(Obstacles, UsualModeNeverShowsTheMarks) {
     game.MoveCount = 100;
-    game.Image1MouseDown(0, 0);
-    game.Timer1Timer();
+    game.BoardClicked(0, 0);
+    game.TimerTicked();
     EXPECT_FALSE(game.Image[ColumnMarkImage].Visible);
     EXPECT_FALSE(game.Image[RowMarkImage].Visible);
     EXPECT_EQ(game.ColumnMarkPhase, 0);
@@ -149,7 +149,7 @@ TEST_F(Obstacles, UsualModeNeverShowsTheMarks) {
 TEST_F(Obstacles, ANewGameRestartsTheColumnMarkAndKeepsTheRowMarksCycle) {
     game.AdvanceObstacles();
     game.AdvanceObstacles(); // column mark on (5,3), row mark on (3,6)
-    game.Button1Click();
+    game.StartNewGame();
     EXPECT_FALSE(game.Image[ColumnMarkImage].Visible);
     EXPECT_FALSE(game.Image[RowMarkImage].Visible);
     EXPECT_EQ(game.CellPiece.At(5, 3), 0);

@@ -72,8 +72,8 @@ TEST_F(PendingManoeuvre, ATwoStageManoeuvreTakesTheNextTwoTurns) {
     const std::vector<std::pair<Cell, std::int32_t>> turns{
         {{9, 7}, 2}, {{11, 8}, 0}, {{10, 10}, 0}};
     for (const auto& [cell, flag] : turns) {
-        game.Image1MouseDown(0, 0);
-        game.Timer1Timer();
+        game.BoardClicked(0, 0);
+        game.TimerTicked();
         EXPECT_EQ(CellOfImage(4), cell);
         EXPECT_EQ(game.Manoeuvre6, flag);
         EXPECT_TRUE(ImagesMatchGrids(game));
@@ -141,8 +141,8 @@ TEST_F(PendingManoeuvre, ASpoiltStepLetsTheTurnGoOn) {
     PlaceGreen(13, {9, 6});
     PlaceRed(1, {10, 8});
     game.Manoeuvre1 = 1;
-    game.Image1MouseDown(0, 0);
-    game.Timer1Timer();
+    game.BoardClicked(0, 0);
+    game.TimerTicked();
     EXPECT_EQ(game.Manoeuvre1, 0);
     EXPECT_EQ(CellOfImage(13), (Cell{11, 7}));
     EXPECT_EQ(CellOfImage(RedImageOf(1)), (Cell{10, 8}));
@@ -151,10 +151,10 @@ TEST_F(PendingManoeuvre, ASpoiltStepLetsTheTurnGoOn) {
 
 TEST_F(PendingManoeuvre, ANewGameDropsAPendingManoeuvre) {
     game.Manoeuvre8 = 2;
-    game.Button1Click();
+    game.StartNewGame();
     EXPECT_EQ(NonZeroFlags(), 0);
-    game.Image1MouseDown(0, 0);
-    game.Timer1Timer();
+    game.BoardClicked(0, 0);
+    game.TimerTicked();
     EXPECT_EQ(CellOfImage(12), (Cell{5, 6})) << "the first ordinary advance of a game";
     EXPECT_TRUE(ImagesMatchGrids(game));
 }

@@ -71,11 +71,11 @@ TEST_F(GameFixture, NextPieceCursorRunsFromTwoToThirteenAndWraps) {
 
 TEST_F(GameFixture, PiecesAreProbedInFallingImageNumber) {
     // Image12 moves first, then Image11, each on its own turn.
-    game.Image1MouseDown(0, 0);
-    game.Timer1Timer();
+    game.BoardClicked(0, 0);
+    game.TimerTicked();
     EXPECT_EQ(CellOfImage(12), (Cell{5, 6}));
-    game.Image1MouseDown(0, 0);
-    game.Timer1Timer();
+    game.BoardClicked(0, 0);
+    game.TimerTicked();
     EXPECT_EQ(CellOfImage(11), (Cell{4, 6}));
     EXPECT_EQ(game.PieceCursor, 4);
     EXPECT_TRUE(ImagesMatchGrids(game));
@@ -88,7 +88,7 @@ TEST_F(GameFixture, ATurnWithNoAdvanceProbesThirteenTimes) {
     game.PieceCursor = 5;
     game.MoveCount = 1;
     game.Timer1.Enabled = true;
-    game.Timer1Timer();
+    game.TimerTicked();
     EXPECT_EQ(game.AdvanceTries, 13);
     EXPECT_EQ(game.PieceCursor, 6) << "13 steps on a cycle of 12";
     EXPECT_EQ(game.ComputerMoved, 0);

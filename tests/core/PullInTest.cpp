@@ -118,7 +118,7 @@ TEST_F(PullInLines, RunsInTheTurnWhenNothingEarlierMoves) {
     ClearBoard();
     PlaceGreen(6, {11, 7});
     const auto before = game.Image[6];
-    game.Timer1Timer();
+    game.TimerTicked();
     EXPECT_EQ(CellOfImage(6), (Cell{9, 8}));
     EXPECT_EQ(game.Image[6].Left - before.Left, -80);
     EXPECT_EQ(game.Image[6].Top - before.Top, 40);

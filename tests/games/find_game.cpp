@@ -137,10 +137,10 @@ void AddRow(RowSet& rows, games::TurnRow turn) {
 void Play(Game& game, const HumanMove& move, games::TurnRow* answer = nullptr,
           Game* scratch = nullptr) {
     if (move.Piece == 0) {
-        game.Image1MouseDown(PassX, PassY);
+        game.BoardClicked(PassX, PassY);
     } else {
-        game.RedPieceMouseDown(move.Piece);
-        game.Image1MouseDown(CellLeftOf(move.To.Col) + 20, CellTopOf(move.To.Row) + 20);
+        game.RedPieceClicked(move.Piece);
+        game.BoardClicked(CellLeftOf(move.To.Col) + 20, CellTopOf(move.To.Row) + 20);
     }
     if (!game.Timer1.Enabled)
         return;
@@ -150,7 +150,7 @@ void Play(Game& game, const HumanMove& move, games::TurnRow* answer = nullptr,
         before.Restore(*scratch);
         *answer = games::PlayCascade(*scratch);
     }
-    game.Timer1Timer();
+    game.TimerTicked();
 }
 
 std::vector<HumanMove> LegalMoves(const Game& game, bool withPass) {
@@ -337,33 +337,33 @@ void PlayLine(Game& game, const std::string& line) {
     std::int32_t b = 0;
     words >> word >> a >> b;
     if (word == "select")
-        game.RedPieceMouseDown(a);
+        game.RedPieceClicked(a);
     else if (word == "click")
-        game.Image1MouseDown(a, b);
+        game.BoardClicked(a, b);
     else if (word == "tick" && game.Timer1.Enabled)
-        game.Timer1Timer();
+        game.TimerTicked();
     else if (word == "new")
-        game.Button1Click();
+        game.StartNewGame();
     else if (word == "obstacle")
-        game.Button3Click();
+        game.SetObstacleMode();
     else if (word == "usual")
-        game.Button4Click();
+        game.SetUsualMode();
     else if (word == "activate")
-        game.FormActivate();
+        game.WindowActivated();
     else if (word == "color" && a == 1)
-        game.Li1Click();
+        game.ChooseColorScheme(1);
     else if (word == "color" && a == 2)
-        game.Light1Click();
+        game.ChooseColorScheme(2);
     else if (word == "color" && a == 3)
-        game.Dark1Click();
+        game.ChooseColorScheme(3);
 }
 
 // A new game as tarvex-sim starts it, then the prefix.
 void StartGame(Game& game, const Search& search) {
-    game.FormCreate();
-    game.FormActivate();
+    game.WindowCreated();
+    game.WindowActivated();
     if (search.Obstacle)
-        game.Button3Click();
+        game.SetObstacleMode();
     for (const auto& line : search.Prefix)
         PlayLine(game, line);
 }

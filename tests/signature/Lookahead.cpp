@@ -38,17 +38,17 @@ Lookahead::Move Lookahead::Best(const Game& game, std::int32_t firstPiece) {
     for (std::int32_t k = 0; k < 12; ++k) {
         const std::int32_t piece = 1 + (firstPiece - 1 + k) % 12;
         Load(game);
-        Scratch.RedPieceMouseDown(piece);
+        Scratch.RedPieceClicked(piece);
         const std::array<std::int32_t, 8> targets = Scratch.KnightTargets;
         for (const std::int32_t number : targets) {
             const Cell to = CellNumbered(game, number);
             if (to.Col == 0 || !IsFree(game, to))
                 continue;
             Load(game);
-            Scratch.RedPieceMouseDown(piece);
-            Scratch.Image1MouseDown(game.CellLeft[to] + 20, game.CellTop[to] + 20);
+            Scratch.RedPieceClicked(piece);
+            Scratch.BoardClicked(game.CellLeft[to] + 20, game.CellTop[to] + 20);
             if (Scratch.Timer1.Enabled)
-                Scratch.Timer1Timer();
+                Scratch.TimerTicked();
             const std::int64_t score = Score(game);
             if (best.Piece == 0 || score > bestScore) {
                 best = {piece, to};

@@ -34,8 +34,8 @@ constexpr std::uint64_t Seed = 1;
 std::string Signature(std::uint64_t games) {
     check::RecordingHost host;
     Game game(host);
-    game.FormCreate();
-    game.FormActivate();
+    game.WindowCreated();
+    game.WindowActivated();
 
     // Each snapshot goes into the hash as its changes from the one before
     // (the index and new value of every number that changed, then the three
@@ -106,8 +106,8 @@ int Usage() {
 std::string Script(std::uint64_t wanted) {
     check::RecordingHost host;
     Game game(host);
-    game.FormCreate();
-    game.FormActivate();
+    game.WindowCreated();
+    game.WindowActivated();
     random::RandomPlayer player(Seed, random::SignatureMix);
     std::uint64_t started = 0;
     std::ostringstream out;

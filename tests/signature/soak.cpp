@@ -61,8 +61,8 @@ struct Session {
     std::array<std::int32_t, 3> Shown{};
 
     Session() {
-        TheGame.FormCreate();
-        TheGame.FormActivate();
+        TheGame.WindowCreated();
+        TheGame.WindowActivated();
     }
     std::string Check() {
         if (auto error = Invariant.Check(TheGame); !error.empty())

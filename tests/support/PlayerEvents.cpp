@@ -4,44 +4,7 @@
 namespace tarvex::events {
 
 void PlayEvent(Game& game, const Event& event) {
-    switch (event.Kind) {
-    case EventKind::Select:
-        game.RedPieceMouseDown(event.A);
-        break;
-    case EventKind::Click:
-        game.Image1MouseDown(event.A, event.B);
-        break;
-    case EventKind::Tick:
-        if (game.Timer1.Enabled)
-            game.Timer1Timer();
-        break;
-    case EventKind::New:
-        game.Button1Click();
-        break;
-    case EventKind::Obstacle:
-        game.Button3Click();
-        break;
-    case EventKind::Usual:
-        game.Button4Click();
-        break;
-    case EventKind::Color:
-        if (event.A == 1)
-            game.Li1Click();
-        else if (event.A == 2)
-            game.Light1Click();
-        else
-            game.Dark1Click();
-        break;
-    case EventKind::Activate:
-        game.FormActivate();
-        break;
-    case EventKind::Help:
-        game.Help1Click();
-        break;
-    case EventKind::About:
-        game.About1Click();
-        break;
-    }
+    layout::RunEvent(game, event);
 }
 
 std::string DescribeEvent(const Event& event) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Game.h"
+#include "layout/WindowEvents.h"
 
 #include <cstdint>
 #include <string>
@@ -9,25 +10,9 @@
 namespace tarvex::events {
 
 // The player's events on the main window, as the fuzzers, the determinism
-// signature and the soak play them.
-enum class EventKind : std::uint8_t {
-    Select,   // red piece A (1..12)
-    Click,    // board pixel (A, B)
-    Tick,     // one tick of Timer1, delivered only while it is enabled
-    New,      // the New button
-    Obstacle, // the Obstacle button
-    Usual,    // the Usual button
-    Color,    // the Color menu, scheme A: 1 Green, 2 Gray, 3 Blue
-    Activate, // the main window becomes active again
-    Help,     // Info > Help
-    About,    // Info > About
-};
-
-struct Event {
-    EventKind Kind = EventKind::Tick;
-    std::int32_t A = 0; // piece, x or scheme
-    std::int32_t B = 0; // y
-};
+// signature and the soak play them: the core's window events.
+using EventKind = layout::EventKind;
+using Event = layout::WindowEvent;
 
 // Plays the event on the game as the main window would deliver it: a tick
 // comes only while Timer1 is enabled.

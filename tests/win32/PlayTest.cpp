@@ -66,8 +66,8 @@ struct PlayTest : ::testing::Test {
     tarvex::Game Reference{Host};
 
     void SetUp() override {
-        Reference.FormCreate();
-        Reference.FormActivate();
+        Reference.WindowCreated();
+        Reference.WindowActivated();
     }
     // Waits for the computer's turn that a board click started.
     bool TurnDone() {
@@ -97,9 +97,9 @@ TEST_F(PlayTest, MoveWithTheMouseAndTheComputersAnswer) {
     EXPECT_EQ(Game.MoveCount, 1);
     ASSERT_TRUE(TurnDone());
 
-    Reference.RedPieceMouseDown(1);
-    Reference.Image1MouseDown(270, 190);
-    Reference.Timer1Timer();
+    Reference.RedPieceClicked(1);
+    Reference.BoardClicked(270, 190);
+    Reference.TimerTicked();
     EXPECT_EQ(Game.Image, Reference.Image);
     EXPECT_EQ(Game.ComputerMoved, 1);
     int moved = 0;

@@ -3,70 +3,77 @@
 
 #include "../Game.h"
 #include "LayoutTypes.h"
+#include "MainWindowLayout.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace tarvex::layout {
 
-// Runs one handler of the main window in the game. For Image1MouseDown, x and
-// y are the point in board pixels; for RedPieceMouseDown, x is the image
-// number 14..25. CloseInfoDialog and None are the window's own business and
-// do nothing here.
+// What the main window's control or menu item of this name runs; None for a
+// name it does not have. The window's own events are MainWindow.OnCreate and
+// MainWindow.OnActivate.
+constexpr Handler HandlerOf(std::string_view name) {
+    for (const auto& row : MainControls)
+        if (row.Name == name)
+            return row.Event;
+    for (const auto& item : MainMenu)
+        if (item.Name == name)
+            return item.OnClick;
+    return Handler::None;
+}
+
+// Runs what a control's event does in the game. For BoardClicked, x and y are
+// the point in board pixels; for RedPieceClicked, x is the image number
+// 14..25. A tick reaches the game only while its Timer1 is enabled: the
+// window's timer mirrors it, and a tick that was already queued when the game
+// disabled it is dropped. CloseInfoDialog and None are the window's own
+// business and do nothing here. Every front end, the driver and the test tools
+// call the game through this.
 inline void RunHandler(Game& game, Handler handler, std::int32_t x = 0, std::int32_t y = 0) {
     switch (handler) {
-    case Handler::FormCreate:
-        game.FormCreate();
+    case Handler::WindowCreated:
+        game.WindowCreated();
         break;
-    case Handler::FormActivate:
-        game.FormActivate();
+    case Handler::WindowActivated:
+        game.WindowActivated();
         break;
-    case Handler::Button1Click:
-        game.Button1Click();
+    case Handler::StartNewGame:
+        game.StartNewGame();
         break;
-    case Handler::New1Click:
-        game.New1Click();
+    case Handler::ExitProgram:
+        game.ExitProgram();
         break;
-    case Handler::Button2Click:
-        game.Button2Click();
+    case Handler::SetObstacleMode:
+        game.SetObstacleMode();
         break;
-    case Handler::Exit2Click:
-        game.Exit2Click();
+    case Handler::SetUsualMode:
+        game.SetUsualMode();
         break;
-    case Handler::Button3Click:
-        game.Button3Click();
+    case Handler::ChooseGreen:
+        game.ChooseColorScheme(1);
         break;
-    case Handler::Yes1Click:
-        game.Yes1Click();
+    case Handler::ChooseGray:
+        game.ChooseColorScheme(2);
         break;
-    case Handler::Button4Click:
-        game.Button4Click();
+    case Handler::ChooseBlue:
+        game.ChooseColorScheme(3);
         break;
-    case Handler::No1Click:
-        game.No1Click();
+    case Handler::ShowRules:
+        game.ShowRules();
         break;
-    case Handler::Li1Click:
-        game.Li1Click();
+    case Handler::ShowAbout:
+        game.ShowAbout();
         break;
-    case Handler::Light1Click:
-        game.Light1Click();
+    case Handler::BoardClicked:
+        game.BoardClicked(x, y);
         break;
-    case Handler::Dark1Click:
-        game.Dark1Click();
+    case Handler::RedPieceClicked:
+        game.RedPieceClicked(RedPieceOf(x));
         break;
-    case Handler::Help1Click:
-        game.Help1Click();
-        break;
-    case Handler::About1Click:
-        game.About1Click();
-        break;
-    case Handler::Image1MouseDown:
-        game.Image1MouseDown(x, y);
-        break;
-    case Handler::RedPieceMouseDown:
-        game.RedPieceMouseDown(x - 13);
-        break;
-    case Handler::Timer1Timer:
-        game.Timer1Timer();
+    case Handler::TimerTicked:
+        if (game.Timer1.Enabled)
+            game.TimerTicked();
         break;
     case Handler::CloseInfoDialog:
     case Handler::None:

@@ -12,24 +12,20 @@ namespace tarvex::layout {
 // (RunHandler in Handlers.h); CloseInfoDialog hides the information dialog.
 enum class Handler {
     None,
-    FormCreate,
-    FormActivate,
-    Button1Click,
-    New1Click,
-    Button2Click,
-    Exit2Click,
-    Button3Click,
-    Yes1Click,
-    Button4Click,
-    No1Click,
-    Li1Click,
-    Light1Click,
-    Dark1Click,
-    Help1Click,
-    About1Click,
-    Image1MouseDown,   // the board, with the point in board pixels
-    RedPieceMouseDown, // Image14..Image25, one per red piece
-    Timer1Timer,
+    WindowCreated,
+    WindowActivated,
+    StartNewGame,
+    ExitProgram,
+    SetObstacleMode,
+    SetUsualMode,
+    ChooseGreen, // the colour schemes 1 Green, 2 Gray and 3 Blue
+    ChooseGray,
+    ChooseBlue,
+    ShowRules,
+    ShowAbout,
+    BoardClicked,    // the board, with the point in board pixels
+    RedPieceClicked, // Image14..Image25, one per red piece
+    TimerTicked,
     CloseInfoDialog, // the information dialog's Exit button
 };
 
@@ -122,6 +118,8 @@ struct Window {
     Font WindowFont = {};
     bool Centred = true;
     bool VisibleAtCreation = false;
+    Handler OnCreate = Handler::None;   // once, when the window is built
+    Handler OnActivate = Handler::None; // each time it becomes the active window
 };
 
 // One item of a menu bar. Items come in menu order; Parent is the item that
