@@ -16,8 +16,8 @@
 
 #include "CellState.h"
 #include "ClientArea.h"
-#include "Gm1.h"
-#include "Gm2.h"
+#include "MainWindow.h"
+#include "InfoDialog.h"
 #include "ImageControl.h"
 
 #include <QApplication>
@@ -129,8 +129,8 @@ double Percentile(std::vector<double> values, double p) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int wanted = argc > 1 ? std::atoi(argv[1]) : 200;
-    TForm1 form1;
-    TForm2 form2(form1.TheGame());
+    MainWindow form1;
+    InfoDialog form2(form1.TheGame());
     form1.SetInfoDialog(&form2);
     form1.show();
     if (!QTest::qWaitForWindowExposed(&form1)) {

@@ -3,8 +3,8 @@
 #include "CommandLine.h"
 #include "DisplayWatch.h"
 #include "Fonts.h"
-#include "Gm1.h"
-#include "Gm2.h"
+#include "InfoDialog.h"
+#include "MainWindow.h"
 #include "Pixmaps.h"
 #include "layout/MainWindowLayout.h"
 
@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
         for (const int size : tarvex::app::WindowIconSizes)
             icon.addPixmap(QPixmap::fromImage(tarvex::app::IconImage(size)));
         QApplication::setWindowIcon(icon);
-        TForm1 form1;
-        TForm2 form2(form1.TheGame());
+        MainWindow form1;
+        InfoDialog form2(form1.TheGame());
         form1.SetInfoDialog(&form2);
         form1.show();
         return QApplication::exec();

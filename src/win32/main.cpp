@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
 #include "CommandLine.h"
-#include "Gm1.h"
-#include "Gm2.h"
+#include "InfoDialog.h"
+#include "MainWindow.h"
 
 #include <windows.h>
 
@@ -14,8 +14,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR arguments, int) {
     if (const auto result = tarvex::win32::AnswerCommandLine(arguments ? arguments : ""))
         return *result;
     return tarvex::win32::RunGuarded([] {
-        TForm1 form1;
-        TForm2 form2(form1.TheGame());
+        MainWindow form1;
+        InfoDialog form2(form1.TheGame());
         form1.SetInfoDialog(&form2);
         form1.Show();
         return tarvex::win32::RunMessageLoop();

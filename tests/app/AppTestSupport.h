@@ -2,8 +2,8 @@
 #pragma once
 
 #include "ClientArea.h"
-#include "Gm1.h"
-#include "Gm2.h"
+#include "MainWindow.h"
+#include "InfoDialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -16,8 +16,8 @@
 // The two windows as start-up makes them: the main window, then the dialog,
 // then the main window is shown.
 struct Windows {
-    TForm1 Form1;
-    TForm2 Form2{Form1.TheGame()};
+    MainWindow Form1;
+    InfoDialog Form2{Form1.TheGame()};
 
     explicit Windows(bool show = true) {
         Form1.SetInfoDialog(&Form2);

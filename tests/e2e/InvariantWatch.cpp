@@ -9,8 +9,8 @@
 //   tarvex-checked: invariant broken                        (at the end)
 
 #include "GameInvariant.h"
-#include "Gm1.h"
-#include "Gm2.h"
+#include "MainWindow.h"
+#include "InfoDialog.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -25,7 +25,7 @@ class InvariantWatch : public QObject {
     void Check() {
         if (Form == nullptr)
             for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* form = qobject_cast<TForm1*>(widget))
+                if (auto* form = qobject_cast<MainWindow*>(widget))
                     Form = form;
         // Before its first activation the window holds no game yet; after the
         // loop has ended the window is being taken apart.
@@ -58,7 +58,7 @@ class InvariantWatch : public QObject {
     }
 
   private:
-    QPointer<TForm1> Form;
+    QPointer<MainWindow> Form;
     tarvex::check::GameInvariant Invariant;
     std::string Broken;
     long Checks = 0;

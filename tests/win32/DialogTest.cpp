@@ -46,8 +46,8 @@ struct DialogTest : ::testing::Test {
 // The dialog is on screen from its creation until the main window's first
 // activation hides it.
 TEST(DialogStartTest, DialogShowsAtCreationAndHidesWhenTheMainWindowShows) {
-    TForm1 form1;
-    TForm2 form2(form1.TheGame());
+    MainWindow form1;
+    InfoDialog form2(form1.TheGame());
     form1.SetInfoDialog(&form2);
     EXPECT_TRUE(IsWindowVisible(form2.Handle()));
     EXPECT_EQ(WindowText(form2.Control("Memo1")), "");

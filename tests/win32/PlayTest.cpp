@@ -25,7 +25,7 @@ POINT OnBoard(std::int32_t x, std::int32_t y) {
 
 // Problems of the painted client area: board pixels that no shown image
 // covers must be the game's bitmap, and every shown image must show its fill.
-std::vector<std::string> PaintingProblems(const TForm1& form) {
+std::vector<std::string> PaintingProblems(const MainWindow& form) {
     const tarvex::Game& game = form.TheGame();
     const Shot shot = PaintedClient(form);
     std::vector<bool> covered(static_cast<std::size_t>(shot.Width * shot.Height));

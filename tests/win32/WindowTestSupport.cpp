@@ -36,7 +36,7 @@ void Windows::Choose(std::string_view item) const {
     const auto found = std::find_if(menu.begin(), menu.end(),
                                     [&](const auto& entry) { return entry.Name == item; });
     SendMessageW(Main(), WM_COMMAND,
-                 static_cast<WPARAM>(TForm1::FirstMenuId + (found - menu.begin())), 0);
+                 static_cast<WPARAM>(MainWindow::FirstMenuId + (found - menu.begin())), 0);
 }
 
 void Windows::Click(HWND button) {
@@ -83,7 +83,7 @@ void CALLBACK MessageBoxCloser::Poll(HWND, UINT, UINT_PTR, DWORD) {
     PostMessageW(OpenBox, WM_COMMAND, IDOK, 0);
 }
 
-Shot PaintedClient(const TForm1& form) {
+Shot PaintedClient(const MainWindow& form) {
     RECT client{};
     GetClientRect(form.Handle(), &client);
     Shot shot{client.right, client.bottom, {}};

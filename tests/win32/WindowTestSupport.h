@@ -2,8 +2,8 @@
 #pragma once
 
 #include "GameHost.h"
-#include "Gm1.h"
-#include "Gm2.h"
+#include "MainWindow.h"
+#include "InfoDialog.h"
 
 #include <windows.h>
 
@@ -19,8 +19,8 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
 // then the main window is shown (which starts the first game) and becomes
 // active.
 struct Windows {
-    TForm1 Form1;
-    TForm2 Form2{Form1.TheGame()};
+    MainWindow Form1;
+    InfoDialog Form2{Form1.TheGame()};
 
     Windows();
     HWND Main() const { return Form1.Handle(); }
@@ -61,7 +61,7 @@ struct Shot {
                       static_cast<std::size_t>(x)];
     }
 };
-Shot PaintedClient(const TForm1& form);
+Shot PaintedClient(const MainWindow& form);
 
 // 0x00RRGGBB of a colour value of the game (red in the low byte).
 std::uint32_t Rgb(tarvex::Color color);

@@ -19,19 +19,19 @@ class ClientArea;
 class ImageControl;
 } // namespace tarvex::app
 
-class TForm2;
+class InfoDialog;
 
 // The main window: the board, the pieces, the buttons, the counters and the
 // menu, laid out by the main window's table. It owns the game, passes every
 // event to the game's handler and then shows the game's images and timer.
-class TForm1 : public QMainWindow, public tarvex::GameHost {
+class MainWindow : public QMainWindow, public tarvex::GameHost {
     Q_OBJECT
   public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
 
     tarvex::Game& TheGame() { return GameData; }
     const tarvex::Game& TheGame() const { return GameData; }
-    void SetInfoDialog(TForm2* dialog) { InfoDialog = dialog; }
+    void SetInfoDialog(InfoDialog* dialog) { Dialog = dialog; }
     tarvex::app::ClientArea* Client() const { return Area; }
 
     // What the game asks of the window.
@@ -61,7 +61,7 @@ class TForm1 : public QMainWindow, public tarvex::GameHost {
     // are moved, shown or hidden and renamed; empty before the first showing.
     std::array<std::optional<tarvex::ImageData>, tarvex::ImageCount> ShownImages{};
     QTimer* Timer1 = nullptr;
-    QPointer<TForm2> InfoDialog;
+    QPointer<InfoDialog> Dialog;
     bool FirstShown = false;
     bool OwnWindowActive = false;  // a window of this application is active
     bool MainWindowActive = false; // and it is this one

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Gm2.h"
+#include "InfoDialog.h"
 
 #include "WinText.h"
 
@@ -13,7 +13,7 @@ constexpr DWORD DialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD DialogExStyle = WS_EX_DLGMODALFRAME;
 } // namespace
 
-TForm2::TForm2(const tarvex::GameState& state) : State(state) {
+InfoDialog::InfoDialog(const tarvex::GameState& state) : State(state) {
     const auto& window = layout::InfoDialog;
     Logo = win32::PictureOf(layout::PictureKind::Logo);
     Create(window, layout::InfoControls, DialogStyle, DialogExStyle,
@@ -23,22 +23,22 @@ TForm2::TForm2(const tarvex::GameState& state) : State(state) {
         ShowWindow(Window, SW_SHOW);
 }
 
-TForm2::~TForm2() {
+InfoDialog::~InfoDialog() {
     if (Window != nullptr)
         Hide();
 }
 
-void TForm2::Show() {
+void InfoDialog::Show() {
     ShowWindow(Window, SW_SHOW);
     SetForegroundWindow(Window);
     SetActiveWindow(Window);
 }
 
-void TForm2::Hide() {
+void InfoDialog::Hide() {
     ShowWindow(Window, SW_HIDE);
 }
 
-LRESULT TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT InfoDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE)
@@ -66,7 +66,7 @@ LRESULT TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return Form::HandleMessage(message, wParam, lParam);
 }
 
-void TForm2::PaintClient(HDC dc) const {
+void InfoDialog::PaintClient(HDC dc) const {
     RECT client{};
     GetClientRect(Window, &client);
     FillRect(dc, &client, Background.get());
@@ -75,32 +75,32 @@ void TForm2::PaintClient(HDC dc) const {
             win32::DrawPicture(dc, Logo, row.Left, row.Top, row.Transparent);
 }
 
-void TForm2::ClearText() {
+void InfoDialog::ClearText() {
     MemoText.clear();
     ShowText();
 }
 
-void TForm2::SetTextFontPoints(std::int32_t points) {
+void InfoDialog::SetTextFontPoints(std::int32_t points) {
     auto font = win32::MakeFont({.Family = layout::WindowFont.Family, .Points = points});
     SendMessageW(Control("Memo1"), WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     MemoFont = std::move(font); // the old font is freed once the memo no longer uses it
 }
 
-void TForm2::SetFirstLine(std::string_view line) {
+void InfoDialog::SetFirstLine(std::string_view line) {
     MemoText = win32::Widen(line);
     ShowText();
 }
 
-void TForm2::AppendLine(std::string_view line) {
+void InfoDialog::AppendLine(std::string_view line) {
     MemoText += L"\r\n" + win32::Widen(line);
     ShowText();
 }
 
-void TForm2::SetLabelsVisible(bool visible) {
+void InfoDialog::SetLabelsVisible(bool visible) {
     for (const char* name : {"Label1", "Label2", "Label3"})
         ShowWindow(Control(name), visible ? SW_SHOW : SW_HIDE);
 }
 
-void TForm2::ShowText() {
+void InfoDialog::ShowText() {
     SetWindowTextW(Control("Memo1"), MemoText.c_str());
 }

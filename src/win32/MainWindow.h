@@ -13,20 +13,20 @@
 #include <cstdint>
 #include <vector>
 
-class TForm2;
+class InfoDialog;
 
 // The main window: the board, the pieces, the buttons, the counters and the
 // menu, laid out by the main window's table. It owns the game, passes every
 // event to the game's handler and then shows the game's images and timer.
 // The board and the pieces are drawn by the window itself and hit-tested in
 // their stacking order, as windowless controls.
-class TForm1 : public tarvex::win32::Form, public tarvex::GameHost {
+class MainWindow : public tarvex::win32::Form, public tarvex::GameHost {
   public:
-    TForm1();
+    MainWindow();
 
     tarvex::Game& TheGame() { return GameData; }
     const tarvex::Game& TheGame() const { return GameData; }
-    void SetInfoDialog(TForm2* dialog) { InfoDialog = dialog; }
+    void SetInfoDialog(InfoDialog* dialog) { Dialog = dialog; }
     // Shows the window; the first time, the first game starts.
     void Show();
 
@@ -61,6 +61,6 @@ class TForm1 : public tarvex::win32::Form, public tarvex::GameHost {
     std::vector<std::uint32_t> BoardPixels;
     tarvex::Images Shown{};
     bool TimerRunning = false;
-    TForm2* InfoDialog = nullptr;
+    InfoDialog* Dialog = nullptr;
     bool FirstShown = false;
 };

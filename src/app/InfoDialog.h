@@ -19,10 +19,10 @@ class ClientArea;
 // area beside the logo and three credit lines. The main window picks the page
 // through InfoPage; the dialog builds it each time it becomes active. Closing
 // it only hides it. Visible from its creation.
-class TForm2 : public QWidget, private tarvex::layout::InfoPageView {
+class InfoDialog : public QWidget, private tarvex::layout::InfoPageView {
     Q_OBJECT
   public:
-    explicit TForm2(const tarvex::GameState& state, QWidget* parent = nullptr);
+    explicit InfoDialog(const tarvex::GameState& state, QWidget* parent = nullptr);
 
     tarvex::app::ClientArea* Client() const { return Area; }
 

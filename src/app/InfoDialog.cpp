@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Gm2.h"
+#include "InfoDialog.h"
 
 #include "ClientArea.h"
 #include "Fonts.h"
@@ -14,7 +14,7 @@
 namespace layout = tarvex::layout;
 namespace app = tarvex::app;
 
-TForm2::TForm2(const tarvex::GameState& state, QWidget* parent)
+InfoDialog::InfoDialog(const tarvex::GameState& state, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       State(state) {
@@ -52,7 +52,7 @@ TForm2::TForm2(const tarvex::GameState& state, QWidget* parent)
     }
 }
 
-bool TForm2::event(QEvent* event) {
+bool InfoDialog::event(QEvent* event) {
     if (event->type() == QEvent::Hide)
         setAttribute(Qt::WA_DontShowOnScreen, false);
     if (event->type() == QEvent::WindowActivate)
@@ -60,23 +60,23 @@ bool TForm2::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void TForm2::ClearText() {
+void InfoDialog::ClearText() {
     Memo1->clear();
 }
 
-void TForm2::SetTextFontPoints(std::int32_t points) {
+void InfoDialog::SetTextFontPoints(std::int32_t points) {
     Memo1->setFont(app::ToFont({.Family = layout::WindowFont.Family, .Points = points}));
 }
 
-void TForm2::SetFirstLine(std::string_view line) {
+void InfoDialog::SetFirstLine(std::string_view line) {
     Memo1->setPlainText(app::ToQString(line));
 }
 
-void TForm2::AppendLine(std::string_view line) {
+void InfoDialog::AppendLine(std::string_view line) {
     Memo1->appendPlainText(app::ToQString(line));
 }
 
-void TForm2::SetLabelsVisible(bool visible) {
+void InfoDialog::SetLabelsVisible(bool visible) {
     for (QLabel* label : Labels)
         label->setVisible(visible);
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Gm1.h"
+#include "MainWindow.h"
 
-#include "Gm2.h"
 #include "ImageStack.h"
+#include "InfoDialog.h"
 #include "WinText.h"
 #include "layout/Handlers.h"
 #include "layout/MainWindowLayout.h"
@@ -22,7 +22,7 @@ constexpr DWORD MainStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
 } // namespace
 
-TForm1::TForm1() : GameData(*this) {
+MainWindow::MainWindow() : GameData(*this) {
     for (const auto& row : layout::MainControls)
         if (row.Kind == layout::ControlKind::Image && row.Picture != layout::PictureKind::Board &&
             !Pictures[static_cast<std::size_t>(row.Picture)].Bitmap)
@@ -36,7 +36,7 @@ TForm1::TForm1() : GameData(*this) {
     Run(layout::MainWindow.OnCreate);
 }
 
-HMENU TForm1::BuildMenu() const {
+HMENU MainWindow::BuildMenu() const {
     HMENU bar = CreateMenu();
     std::map<std::string_view, HMENU> menus;
     for (std::size_t i = 0; i < layout::MainMenu.size(); ++i) {
@@ -58,12 +58,12 @@ HMENU TForm1::BuildMenu() const {
     return bar;
 }
 
-void TForm1::Show() {
+void MainWindow::Show() {
     ShowWindow(Window, SW_SHOW);
     UpdateWindow(Window);
 }
 
-LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
         if (lParam == 0 || HIWORD(wParam) == BN_CLICKED) // a menu item or a button's click
@@ -119,7 +119,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return Form::HandleMessage(message, wParam, lParam);
 }
 
-void TForm1::Command(int id) {
+void MainWindow::Command(int id) {
     const int item = id - FirstMenuId;
     if (item >= 0 && item < static_cast<int>(layout::MainMenu.size())) {
         Run(layout::MainMenu[static_cast<std::size_t>(item)].OnClick);
@@ -132,7 +132,7 @@ void TForm1::Command(int id) {
 
 // Any mouse button; the uppermost image under the point takes the press, so a
 // press on a piece or a mark never reaches the board beneath.
-void TForm1::MouseDown(std::int32_t x, std::int32_t y) {
+void MainWindow::MouseDown(std::int32_t x, std::int32_t y) {
     const layout::Control* row = win32::ImageAt(layout::MainControls, GameData.Image, x, y);
     if (row == nullptr)
         return;
@@ -142,7 +142,7 @@ void TForm1::MouseDown(std::int32_t x, std::int32_t y) {
         Run(row->Event, row->ImageNumber);
 }
 
-void TForm1::Run(Handler handler, std::int32_t x, std::int32_t y) {
+void MainWindow::Run(Handler handler, std::int32_t x, std::int32_t y) {
     layout::RunHandler(GameData, handler, x, y);
     ShowGameState();
 }
@@ -150,7 +150,7 @@ void TForm1::Run(Handler handler, std::int32_t x, std::int32_t y) {
 // Redraws when an image moved or was shown or hidden, and mirrors the game's
 // Timer1: started when the game enables it and it is not running, stopped
 // when the game disables it.
-void TForm1::ShowGameState() {
+void MainWindow::ShowGameState() {
     if (Window == nullptr)
         return;
     if (Shown != GameData.Image) {
@@ -166,7 +166,7 @@ void TForm1::ShowGameState() {
     }
 }
 
-void TForm1::PaintClient(HDC dc) const {
+void MainWindow::PaintClient(HDC dc) const {
     RECT client{};
     GetClientRect(Window, &client);
     HDC buffer = CreateCompatibleDC(dc);
@@ -192,34 +192,34 @@ void TForm1::PaintClient(HDC dc) const {
     DeleteDC(buffer);
 }
 
-void TForm1::ShowMessage(std::string_view text) {
+void MainWindow::ShowMessage(std::string_view text) {
     ShowGameState();
     MessageBoxW(Window, win32::Widen(text).c_str(), win32::Widen(layout::ApplicationTitle).c_str(),
                 MB_OK);
 }
 
-void TForm1::SetCounterText(tarvex::CounterField field, std::string_view text) {
+void MainWindow::SetCounterText(tarvex::CounterField field, std::string_view text) {
     const std::string name = "Edit" + std::to_string(static_cast<int>(field));
     SetWindowTextW(Control(name), win32::Widen(text).c_str());
 }
 
-void TForm1::BoardPainted() {
+void MainWindow::BoardPainted() {
     BoardPixels = win32::DibPixels(GameData.Image1Canvas);
     if (Window != nullptr)
         InvalidateRect(Window, nullptr, FALSE);
 }
 
-void TForm1::ShowInfoDialog() {
-    if (InfoDialog != nullptr)
-        InfoDialog->Show();
+void MainWindow::ShowInfoDialog() {
+    if (Dialog != nullptr)
+        Dialog->Show();
 }
 
-void TForm1::HideInfoDialog() {
-    if (InfoDialog != nullptr)
-        InfoDialog->Hide();
+void MainWindow::HideInfoDialog() {
+    if (Dialog != nullptr)
+        Dialog->Hide();
 }
 
-void TForm1::CloseMainWindow() {
+void MainWindow::CloseMainWindow() {
     if (Window != nullptr)
         PostMessageW(Window, WM_CLOSE, 0, 0);
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Gm1.h"
+#include "MainWindow.h"
 
 #include "AccessibleNames.h"
 #include "ClientArea.h"
 #include "Fonts.h"
-#include "Gm2.h"
 #include "ImageControl.h"
+#include "InfoDialog.h"
 #include "Pixmaps.h"
 #include "layout/Handlers.h"
 #include "layout/MainWindowLayout.h"
@@ -24,7 +24,7 @@ using tarvex::layout::Handler;
 namespace layout = tarvex::layout;
 namespace app = tarvex::app;
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), GameData(*this) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), GameData(*this) {
     const auto& window = layout::MainWindow;
     setObjectName(app::ToQString(window.Name));
     setWindowTitle(app::ToQString(window.Caption));
@@ -62,7 +62,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), GameData(*this) {
     Run(layout::MainWindow.OnCreate);
 }
 
-void TForm1::BuildMenu() {
+void MainWindow::BuildMenu() {
     auto* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     std::map<std::string_view, QMenu*> menus;
@@ -87,7 +87,7 @@ void TForm1::BuildMenu() {
     }
 }
 
-void TForm1::ConnectControls() {
+void MainWindow::ConnectControls() {
     for (const auto& row : layout::MainControls) {
         if (row.Event == Handler::None)
             continue;
@@ -116,7 +116,7 @@ void TForm1::ConnectControls() {
     }
 }
 
-void TForm1::Run(Handler handler, std::int32_t x, std::int32_t y) {
+void MainWindow::Run(Handler handler, std::int32_t x, std::int32_t y) {
     layout::RunHandler(GameData, handler, x, y);
     ShowGameState();
 }
@@ -125,7 +125,7 @@ void TForm1::Run(Handler handler, std::int32_t x, std::int32_t y) {
 // their cells for assistive technologies, and mirrors the game's Timer1:
 // started when the game enables it and it is not running, stopped when the
 // game disables it.
-void TForm1::ShowGameState() {
+void MainWindow::ShowGameState() {
     for (std::int32_t n = tarvex::FirstGreenImage; n < tarvex::ImageCount; ++n) {
         const auto& placed = GameData.Image[static_cast<std::size_t>(n)];
         auto& shown = ShownImages[static_cast<std::size_t>(n)];
@@ -143,7 +143,7 @@ void TForm1::ShowGameState() {
         Timer1->stop();
 }
 
-void TForm1::ShowMessage(std::string_view text) {
+void MainWindow::ShowMessage(std::string_view text) {
     ShowGameState();
     QMessageBox box(this);
     box.setWindowTitle(app::ToQString(layout::ApplicationTitle));
@@ -152,34 +152,34 @@ void TForm1::ShowMessage(std::string_view text) {
     box.exec();
 }
 
-void TForm1::SetCounterText(tarvex::CounterField field, std::string_view text) {
+void MainWindow::SetCounterText(tarvex::CounterField field, std::string_view text) {
     Counters[static_cast<std::size_t>(field) - 1]->setText(app::ToQString(text));
 }
 
-void TForm1::BoardPainted() {
+void MainWindow::BoardPainted() {
     Images[1]->SetPicture(app::ToImage(GameData.Image1Canvas));
 }
 
-void TForm1::ShowInfoDialog() {
-    if (InfoDialog == nullptr)
+void MainWindow::ShowInfoDialog() {
+    if (Dialog == nullptr)
         return;
-    InfoDialog->show();
-    InfoDialog->raise();
-    InfoDialog->activateWindow();
+    Dialog->show();
+    Dialog->raise();
+    Dialog->activateWindow();
 }
 
-void TForm1::HideInfoDialog() {
-    if (InfoDialog != nullptr)
-        InfoDialog->hide();
+void MainWindow::HideInfoDialog() {
+    if (Dialog != nullptr)
+        Dialog->hide();
 }
 
-void TForm1::CloseMainWindow() {
+void MainWindow::CloseMainWindow() {
     close();
 }
 
 // The first game starts when the window first appears: a window manager
 // activates the window only later, and without one it is never activated.
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (FirstShown)
         return;
@@ -190,7 +190,7 @@ void TForm1::showEvent(QShowEvent* event) {
 // The window's activation handler runs when the window becomes active while
 // another window of this application was active (the information dialog, a
 // message box); returning from another application does not count.
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || !widget->isWindow())
         return false;

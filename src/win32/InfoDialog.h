@@ -12,12 +12,12 @@
 // area beside the logo and three credit lines. The main window picks the page
 // through InfoPage; the dialog builds it each time it becomes active. Closing
 // it only hides it. Visible from its creation.
-class TForm2 : public tarvex::win32::Form, private tarvex::layout::InfoPageView {
+class InfoDialog : public tarvex::win32::Form, private tarvex::layout::InfoPageView {
   public:
-    explicit TForm2(const tarvex::GameState& state);
+    explicit InfoDialog(const tarvex::GameState& state);
     // Hides the dialog first, so that the window that becomes active then
     // still finds the whole dialog.
-    ~TForm2() override;
+    ~InfoDialog() override;
 
     // Makes the dialog visible and brings it to the front, not modal.
     void Show();
