@@ -45,41 +45,27 @@ void Game::NextPieceCursor() {
         PieceCursor = 2;
 }
 
-void Game::ShiftComputerImage() {
-    if (MovePiece < FirstGreenImage || MovePiece > LastGreenImage)
-        return;
-    auto& image = Image[static_cast<std::size_t>(MovePiece)];
-    image.Left += MoveDX;
-    image.Top += MoveDY;
+bool Game::ComputerCanMove(Cell from, Cell to) const {
+    return CellState[from] == csComputer && CellState[to] == csEmpty;
 }
 
-// A guarded move of a green piece from (FromCol, FromRow) to (ToCol, ToRow)
-// with the caller's MoveDX and MoveDY: made only when the source holds a green
-// piece and the target is free.
-void Game::TryComputerMove() {
-    if (CellState.At(FromCol, FromRow) != csComputer)
-        return;
-    if (CellState.At(ToCol, ToRow) != csEmpty)
-        return;
-    MovePiece = CellPiece.At(FromCol, FromRow);
-    CellState.At(FromCol, FromRow) = csEmpty;
-    CellState.At(ToCol, ToRow) = csComputer;
-    CellPiece.At(FromCol, FromRow) = 0;
-    CellPiece.At(ToCol, ToRow) = MovePiece;
-    ShiftComputerImage();
-    ComputerMoved = 1;
-}
-
-void Game::MoveComputerPiece(Cell from, Cell to) {
-    MovePiece = CellPiece[from];
+// Every rule set moves a green piece through here, so that the grids and the
+// piece's image always agree.
+std::int32_t Game::MoveComputerPiece(Cell from, Cell to) {
+    const std::int32_t piece = CellPiece[from];
     CellState[from] = csEmpty;
     CellPiece[from] = 0;
     CellState[to] = csComputer;
-    CellPiece[to] = MovePiece;
+    CellPiece[to] = piece;
     MoveDX = CellPixels * (to.Col - from.Col);
     MoveDY = CellPixels * (to.Row - from.Row);
+    if (piece >= FirstGreenImage && piece <= LastGreenImage) {
+        auto& image = Image[static_cast<std::size_t>(piece)];
+        image.Left += MoveDX;
+        image.Top += MoveDY;
+    }
     ComputerMoved = 1;
-    ShiftComputerImage();
+    return piece;
 }
 
 } // namespace tarvex

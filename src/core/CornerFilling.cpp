@@ -5,7 +5,8 @@
 namespace tarvex {
 
 // Packs the target block from its far corner outward: the first corner move
-// whose source holds a green piece and whose target is free is made.
+// whose source holds a green piece and whose target is free is made. FromCol,
+// FromRow, ToCol and ToRow keep the last move tried.
 void Game::FillCorner() {
     for (const auto& move : tables::CornerMoves) {
         if (ComputerMoved != 0)
@@ -14,9 +15,8 @@ void Game::FillCorner() {
         FromRow = move.From.Row;
         ToCol = move.To.Col;
         ToRow = move.To.Row;
-        MoveDX = move.MoveDX;
-        MoveDY = move.MoveDY;
-        TryComputerMove();
+        if (ComputerCanMove(move.From, move.To))
+            MovePiece = MoveComputerPiece(move.From, move.To);
     }
     // The pull-in that follows starts from zero offsets.
     MoveDX = 0;

@@ -17,9 +17,9 @@ void Game::StartManoeuvre() {
             continue;
         if (CellState[rule.Empty] != csEmpty || CellState[rule.Computer] != csComputer)
             continue;
-        if (CellState[rule.From] != csComputer || CellState[rule.To] != csEmpty)
+        if (!ComputerCanMove(rule.From, rule.To))
             continue;
-        MoveComputerPiece(rule.From, rule.To);
+        MovePiece = MoveComputerPiece(rule.From, rule.To);
         if (rule.Flag != nullptr)
             this->*rule.Flag = rule.FlagValue;
     }

@@ -79,8 +79,12 @@ class Game : public GameState {
     void ComputerTurn();
     void PieceAdvanceLoop();
     void NextPieceCursor();
-    void ShiftComputerImage();
-    void TryComputerMove();
+    // A green piece stands on `from` and `to` is free.
+    bool ComputerCanMove(Cell from, Cell to) const;
+    // Moves the green piece on `from` to `to` in both grids and on screen,
+    // sets MoveDX, MoveDY and ComputerMoved, and returns the piece's image
+    // number. The caller has checked the cells.
+    std::int32_t MoveComputerPiece(Cell from, Cell to);
     void AdvancePiece();
     void ProbeAdvance();
     void FillCorner();
@@ -99,10 +103,6 @@ class Game : public GameState {
     bool MarkStandsOn(Cell cell) const;
 
   private:
-    // Moves the green piece on `from` to `to` in both grids and on screen,
-    // sets MoveDX, MoveDY and ComputerMoved. The caller has checked the cells.
-    void MoveComputerPiece(Cell from, Cell to);
-
     GameHost& Host;
 };
 

@@ -37,7 +37,8 @@ struct GameState {
     std::int32_t MovePiece = 0;     // green image to shift
     std::int32_t MoveDX = 0;        // and its pixel offset
     std::int32_t MoveDY = 0;
-    std::int32_t FromCol = 0; // operands of TryComputerMove (a target cell in the pull-in)
+    std::int32_t FromCol =
+        0; // the corner move tried last; FromCol, FromRow: the block cell in the pull-in
     std::int32_t FromRow = 0;
     std::int32_t ToCol = 0;
     std::int32_t ToRow = 0;

@@ -15,11 +15,11 @@ void Game::ContinueManoeuvre() {
             break;
         if (this->*step.Flag != step.FlagValue)
             continue;
-        if (CellState[step.From] != csComputer || CellState[step.To] != csEmpty) {
+        if (!ComputerCanMove(step.From, step.To)) {
             this->*step.Flag = 0;
             continue;
         }
-        MoveComputerPiece(step.From, step.To);
+        MovePiece = MoveComputerPiece(step.From, step.To);
         this->*step.Flag = step.FlagAfter;
     }
 }

@@ -16,8 +16,6 @@ void Game::AdvancePiece() {
         ProbeMode = 1;
         ProbePiece = n;
         HitTest();
-        image.Left += MoveDX;
-        image.Top += MoveDY;
         if (MoveDX != 0)
             AdvanceStop = 1;
     }
@@ -39,13 +37,7 @@ void Game::ProbeAdvance() {
         const Cell to{c + candidate.ColChange, r + candidate.RowChange};
         if (CellState[to] != csEmpty)
             continue;
-        MoveDX = candidate.MoveDX;
-        MoveDY = candidate.MoveDY;
-        ComputerMoved = 1;
-        CellState.At(c, r) = csEmpty;
-        CellState[to] = csComputer;
-        CellPiece.At(c, r) = 0;
-        CellPiece[to] = ProbePiece;
+        MoveComputerPiece({c, r}, to);
     }
     if (ComputerMoved == 0) {
         MoveDX = 0;

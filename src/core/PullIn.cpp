@@ -7,9 +7,7 @@
 namespace tarvex {
 
 // Brings a green piece waiting just outside the target block into a free
-// block cell. On each scan line only the first green piece met is tried; when
-// it finds no move, MoveDX and MoveDY are still 0 (FillCorner left them so)
-// and the shift moves nothing.
+// block cell. On each scan line only the first green piece met is tried.
 void Game::PullIn() {
     for (const auto& line : tables::PullInLines) {
         if (ComputerMoved != 0)
@@ -23,7 +21,6 @@ void Game::PullIn() {
             PullSource = CellNumber[cell];
             MovePiece = CellPiece[cell];
             PullIntoBlock();
-            ShiftComputerImage();
             break;
         }
     }
@@ -58,14 +55,7 @@ void Game::TryPullMove() {
             break;
         if (PullTargets[static_cast<std::size_t>(test.Entry - 1)] != PullSource)
             continue;
-        const Cell to{c + test.ColChange, r + test.RowChange};
-        MoveDX = test.MoveDX;
-        MoveDY = test.MoveDY;
-        ComputerMoved = 1;
-        CellState.At(c, r) = csEmpty;
-        CellState[to] = csComputer;
-        CellPiece.At(c, r) = 0;
-        CellPiece[to] = MovePiece;
+        MoveComputerPiece({c, r}, {c + test.ColChange, r + test.RowChange});
     }
 }
 

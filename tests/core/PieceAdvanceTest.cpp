@@ -96,7 +96,7 @@ TEST_F(GameFixture, ATurnWithNoAdvanceProbesThirteenTimes) {
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
 
-TEST_F(GameFixture, ComputerMovePrimitivesRefuseTakenCells) {
+TEST_F(GameFixture, AGreenPieceMovesOnlyFromItsCellToAFreeOneAndItsImageFollows) {
     ClearBoard();
     PlaceRed(1, {6, 6});
     PlaceGreen(4, {7, 7});
@@ -105,24 +105,16 @@ TEST_F(GameFixture, ComputerMovePrimitivesRefuseTakenCells) {
         Cell From, To;
     };
     for (const Try t :
-         {Try{{6, 6}, {8, 7}}, Try{{7, 7}, {6, 6}}, Try{{7, 7}, {8, 5}}, Try{{7, 7}, {7, 7}}}) {
-        game.ComputerMoved = 0;
-        game.FromCol = t.From.Col;
-        game.FromRow = t.From.Row;
-        game.ToCol = t.To.Col;
-        game.ToRow = t.To.Row;
-        game.MoveDX = 40;
-        game.MoveDY = 40;
-        game.TryComputerMove();
-        EXPECT_EQ(game.ComputerMoved, 0);
-        EXPECT_TRUE(ImagesMatchGrids(game));
-    }
-    for (const std::int32_t piece : {0, 1, 14}) {
-        game.MovePiece = piece;
-        game.ShiftComputerImage();
-    }
-    EXPECT_EQ(CellOfImage(4), (Cell{7, 7}));
+         {Try{{6, 6}, {8, 7}}, Try{{7, 7}, {6, 6}}, Try{{7, 7}, {8, 5}}, Try{{7, 7}, {7, 7}}})
+        EXPECT_FALSE(game.ComputerCanMove(t.From, t.To));
+    ASSERT_TRUE(game.ComputerCanMove({7, 7}, {9, 6}));
+    EXPECT_EQ(game.MoveComputerPiece({7, 7}, {9, 6}), 4);
+    EXPECT_EQ(game.ComputerMoved, 1);
+    EXPECT_EQ(game.MoveDX, 80);
+    EXPECT_EQ(game.MoveDY, -40);
+    EXPECT_EQ(CellOfImage(4), (Cell{9, 6}));
     EXPECT_EQ(game.Image[14].Left, PieceLeft(6));
+    EXPECT_TRUE(ImagesMatchGrids(game));
 }
 
 } // namespace
