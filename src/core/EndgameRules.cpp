@@ -20,8 +20,8 @@ void Game::StartManoeuvre() {
         if (!ComputerCanMove(rule.From, rule.To))
             continue;
         MovePiece = MoveComputerPiece(rule.From, rule.To);
-        if (rule.Flag != nullptr)
-            this->*rule.Flag = rule.FlagValue;
+        if (rule.Flag != 0)
+            Manoeuvre[rule.Flag] = rule.FlagValue;
     }
 }
 

@@ -62,25 +62,9 @@ struct GameState {
     std::int32_t Activated = 0; // the main window's first activation has happened
     std::int32_t InfoPage = 0;  // information dialog page: 0 none, 1 About, 2 Rules
 
-    // Pending follow-up moves of the computer's endgame manoeuvres: 0 idle,
-    // else the stage (1 or 2) that comes next. At most one is non-zero.
-    std::int32_t Manoeuvre1 = 0;
-    std::int32_t Manoeuvre2 = 0;
-    std::int32_t Manoeuvre3 = 0;
-    std::int32_t Manoeuvre4 = 0;
-    std::int32_t Manoeuvre5 = 0;
-    std::int32_t Manoeuvre6 = 0;
-    std::int32_t Manoeuvre7 = 0;
-    std::int32_t Manoeuvre8 = 0;
-    std::int32_t Manoeuvre9 = 0;
-    std::int32_t Manoeuvre10 = 0;
-    std::int32_t Manoeuvre11 = 0;
-    std::int32_t Manoeuvre12 = 0;
-    std::int32_t Manoeuvre13 = 0;
-    std::int32_t Manoeuvre14 = 0;
-    std::int32_t Manoeuvre15 = 0;
-    std::int32_t Manoeuvre16 = 0;
-    std::int32_t Manoeuvre17 = 0;
+    // Pending follow-up moves of the computer's endgame manoeuvres 1 to 17: 0
+    // idle, else the stage (1 or 2) that comes next. At most one is non-zero.
+    std::array<std::int32_t, 18> Manoeuvre{}; // Manoeuvre[1]..Manoeuvre[17]; [0] unused
 
     // The crossed-out marks of obstacle mode: the path cell each enters next
     // (0..3) and whether it has stepped in the current call.

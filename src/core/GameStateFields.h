@@ -13,7 +13,12 @@ namespace tarvex {
 // headless driver prints and what tests walk.
 struct ScalarField {
     std::string_view Name;
-    std::int32_t GameState::*Member;
+    std::int32_t GameState::*Member = nullptr; // a field of its own, or
+    std::size_t Manoeuvre = 0;                 // Manoeuvre[n]
+
+    constexpr std::int32_t Of(const GameState& state) const {
+        return Member != nullptr ? state.*Member : state.Manoeuvre[Manoeuvre];
+    }
 };
 
 inline constexpr std::array<ScalarField, 61> ScalarFields{{
@@ -57,23 +62,23 @@ inline constexpr std::array<ScalarField, 61> ScalarFields{{
     {"Draws", &GameState::Draws},
     {"Activated", &GameState::Activated},
     {"InfoPage", &GameState::InfoPage},
-    {"Manoeuvre1", &GameState::Manoeuvre1},
-    {"Manoeuvre2", &GameState::Manoeuvre2},
-    {"Manoeuvre3", &GameState::Manoeuvre3},
-    {"Manoeuvre4", &GameState::Manoeuvre4},
-    {"Manoeuvre5", &GameState::Manoeuvre5},
-    {"Manoeuvre6", &GameState::Manoeuvre6},
-    {"Manoeuvre7", &GameState::Manoeuvre7},
-    {"Manoeuvre8", &GameState::Manoeuvre8},
-    {"Manoeuvre9", &GameState::Manoeuvre9},
-    {"Manoeuvre10", &GameState::Manoeuvre10},
-    {"Manoeuvre11", &GameState::Manoeuvre11},
-    {"Manoeuvre12", &GameState::Manoeuvre12},
-    {"Manoeuvre13", &GameState::Manoeuvre13},
-    {"Manoeuvre14", &GameState::Manoeuvre14},
-    {"Manoeuvre15", &GameState::Manoeuvre15},
-    {"Manoeuvre16", &GameState::Manoeuvre16},
-    {"Manoeuvre17", &GameState::Manoeuvre17},
+    {"Manoeuvre1", nullptr, 1},
+    {"Manoeuvre2", nullptr, 2},
+    {"Manoeuvre3", nullptr, 3},
+    {"Manoeuvre4", nullptr, 4},
+    {"Manoeuvre5", nullptr, 5},
+    {"Manoeuvre6", nullptr, 6},
+    {"Manoeuvre7", nullptr, 7},
+    {"Manoeuvre8", nullptr, 8},
+    {"Manoeuvre9", nullptr, 9},
+    {"Manoeuvre10", nullptr, 10},
+    {"Manoeuvre11", nullptr, 11},
+    {"Manoeuvre12", nullptr, 12},
+    {"Manoeuvre13", nullptr, 13},
+    {"Manoeuvre14", nullptr, 14},
+    {"Manoeuvre15", nullptr, 15},
+    {"Manoeuvre16", nullptr, 16},
+    {"Manoeuvre17", nullptr, 17},
     {"ColumnMarkPhase", &GameState::ColumnMarkPhase},
     {"ColumnMarkMoved", &GameState::ColumnMarkMoved},
     {"RowMarkPhase", &GameState::RowMarkPhase},
@@ -82,20 +87,15 @@ inline constexpr std::array<ScalarField, 61> ScalarFields{{
 
 constexpr bool AllScalarFieldsNamed() {
     for (const auto& f : ScalarFields)
-        if (f.Name.empty() || f.Member == nullptr)
+        if (f.Name.empty() || (f.Member == nullptr) == (f.Manoeuvre == 0))
             return false;
     return true;
 }
 static_assert(AllScalarFieldsNamed(), "every scalar field of GameState has its row");
 
-// The seventeen manoeuvre flags, Manoeuvre1 first.
-inline constexpr std::array<std::int32_t GameState::*, 17> ManoeuvreFlags{
-    &GameState::Manoeuvre1,  &GameState::Manoeuvre2,  &GameState::Manoeuvre3,
-    &GameState::Manoeuvre4,  &GameState::Manoeuvre5,  &GameState::Manoeuvre6,
-    &GameState::Manoeuvre7,  &GameState::Manoeuvre8,  &GameState::Manoeuvre9,
-    &GameState::Manoeuvre10, &GameState::Manoeuvre11, &GameState::Manoeuvre12,
-    &GameState::Manoeuvre13, &GameState::Manoeuvre14, &GameState::Manoeuvre15,
-    &GameState::Manoeuvre16, &GameState::Manoeuvre17,
-};
+// The manoeuvres, numbered 1 to 17 in GameState::Manoeuvre.
+inline constexpr std::size_t FirstManoeuvre = 1;
+inline constexpr std::size_t LastManoeuvre = 17;
+static_assert(LastManoeuvre + 1 == std::tuple_size_v<decltype(GameState::Manoeuvre)>);
 
 } // namespace tarvex

@@ -7,8 +7,7 @@ namespace tarvex {
 
 void Game::NewGame() {
     ResetBoard();
-    for (auto flag : ManoeuvreFlags)
-        this->*flag = 0;
+    Manoeuvre.fill(0);
     MoveCount = 0;
     // The column mark starts every game on its first cell; the row mark goes
     // on with its cycle where it stood.

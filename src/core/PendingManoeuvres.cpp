@@ -13,14 +13,14 @@ void Game::ContinueManoeuvre() {
     for (const auto& step : tables::ManoeuvreSteps) {
         if (ComputerMoved != 0)
             break;
-        if (this->*step.Flag != step.FlagValue)
+        if (Manoeuvre[step.Flag] != step.FlagValue)
             continue;
         if (!ComputerCanMove(step.From, step.To)) {
-            this->*step.Flag = 0;
+            Manoeuvre[step.Flag] = 0;
             continue;
         }
         MovePiece = MoveComputerPiece(step.From, step.To);
-        this->*step.Flag = step.FlagAfter;
+        Manoeuvre[step.Flag] = step.FlagAfter;
     }
 }
 

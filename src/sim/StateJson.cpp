@@ -26,7 +26,7 @@ nlohmann::ordered_json StateJson(const Game& game, const SimHost& host) {
     const GameState& state = game;
     nlohmann::ordered_json fields;
     for (const auto& field : ScalarFields)
-        fields[std::string(field.Name)] = state.*field.Member;
+        fields[std::string(field.Name)] = field.Of(state);
     fields["KnightTargets"] = state.KnightTargets;
     fields["PullTargets"] = state.PullTargets;
 

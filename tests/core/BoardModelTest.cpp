@@ -95,14 +95,14 @@ TEST_F(GameFixture, NewGameRestoresTheStartWhateverThePreviousGameLeft) {
         MoveRed(1 + i % 12, {8, 6});
         game.TimerTicked();
     }
-    game.Manoeuvre5 = 1;
+    game.Manoeuvre[5] = 1;
     game.Wins = 3;
     game.GameOver = 1;
     game.RowMarkPhase = 2;
     game.StartNewGame();
     ExpectStartPosition(game);
     EXPECT_EQ(game.MoveCount, 0);
-    EXPECT_EQ(game.Manoeuvre5, 0);
+    EXPECT_EQ(game.Manoeuvre[5], 0);
     EXPECT_EQ(game.GameOver, 0);
     EXPECT_EQ(game.Wins, 3);
     EXPECT_EQ(game.UsualMode, 0);

@@ -55,10 +55,10 @@ TEST_F(EndgameRules, EveryRuleMakesItsMoveWhenItIsTheFirstThatFits) {
         EXPECT_EQ(CellOfImage(moved), rule.To);
         EXPECT_EQ(game.MoveDX, 40 * (rule.To.Col - rule.From.Col));
         EXPECT_EQ(game.MoveDY, 40 * (rule.To.Row - rule.From.Row));
-        if (rule.Flag != nullptr) {
-            EXPECT_EQ(game.*rule.Flag, rule.FlagValue);
+        if (rule.Flag != 0) {
+            EXPECT_EQ(game.Manoeuvre[rule.Flag], rule.FlagValue);
             EXPECT_EQ(NonZeroFlags(), 1);
-            game.*rule.Flag = 0;
+            game.Manoeuvre[rule.Flag] = 0;
         } else {
             EXPECT_EQ(NonZeroFlags(), 0);
         }
@@ -76,12 +76,12 @@ TEST_F(EndgameRules, TheEarlierRuleWinsAndItsManoeuvreGoesOn) {
     EXPECT_EQ(CellOfImage(2), (Cell{9, 6}));
     EXPECT_EQ(game.MoveDX, -80);
     EXPECT_EQ(game.MoveDY, -40);
-    EXPECT_EQ(game.Manoeuvre1, 1);
+    EXPECT_EQ(game.Manoeuvre[1], 1);
     EXPECT_EQ(CellOfImage(3), (Cell{8, 8}));
     EXPECT_TRUE(ImagesMatchGrids(game));
     Turn();
     EXPECT_EQ(CellOfImage(2), (Cell{10, 8}));
-    EXPECT_EQ(game.Manoeuvre1, 0);
+    EXPECT_EQ(game.Manoeuvre[1], 0);
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
 
@@ -97,7 +97,7 @@ TEST_F(EndgameRules, RuleThreeIsFollowedOverThreeTurns) {
     for (const auto& [cell, flag] : turns) {
         Turn();
         EXPECT_EQ(CellOfImage(5), cell);
-        EXPECT_EQ(game.Manoeuvre2, flag);
+        EXPECT_EQ(game.Manoeuvre[2], flag);
         EXPECT_TRUE(ImagesMatchGrids(game));
     }
 }
@@ -107,10 +107,10 @@ TEST_F(EndgameRules, RuleTwentyFourLeavesStageTwoPending) {
     PlaceGreen(4, {8, 9});
     Start();
     EXPECT_EQ(CellOfImage(4), (Cell{9, 7}));
-    EXPECT_EQ(game.Manoeuvre2, 2);
+    EXPECT_EQ(game.Manoeuvre[2], 2);
     Turn();
     EXPECT_EQ(CellOfImage(4), (Cell{7, 8}));
-    EXPECT_EQ(game.Manoeuvre2, 0);
+    EXPECT_EQ(game.Manoeuvre[2], 0);
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
 
@@ -124,11 +124,11 @@ TEST_F(EndgameRules, RuleTwentySixMovesThePieceOnNineNineThenBringsTheOther) {
     EXPECT_EQ(CellOfImage(2), (Cell{11, 8}));
     EXPECT_EQ(game.MoveDX, 80);
     EXPECT_EQ(game.MoveDY, -40);
-    EXPECT_EQ(game.Manoeuvre14, 1);
+    EXPECT_EQ(game.Manoeuvre[14], 1);
     EXPECT_TRUE(ImagesMatchGrids(game));
     Turn();
     EXPECT_EQ(CellOfImage(3), (Cell{9, 9}));
-    EXPECT_EQ(game.Manoeuvre14, 0);
+    EXPECT_EQ(game.Manoeuvre[14], 0);
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
 
@@ -140,7 +140,7 @@ struct RuleCase {
     std::vector<Cell> Reds;
     std::int32_t MovedImage; // 0: nothing moves
     Cell To;
-    std::int32_t GameState::*Flag;
+    std::size_t Flag; // the manoeuvre, 1..17
     friend std::ostream& operator<<(std::ostream& os, const RuleCase& c) { return os << c.Name; }
 };
 
@@ -164,10 +164,10 @@ TEST_P(EndgameRuleCases, ApplyOnlyWhenTheMoveCanBeMade) {
     } else {
         EXPECT_EQ(game.ComputerMoved, 1);
         EXPECT_EQ(CellOfImage(test.MovedImage), test.To);
-        if (test.Flag != nullptr) {
-            EXPECT_EQ(game.*test.Flag, 1);
+        if (test.Flag != 0) {
+            EXPECT_EQ(game.Manoeuvre[test.Flag], 1);
         }
-        EXPECT_EQ(NonZeroFlags(), test.Flag != nullptr ? 1 : 0);
+        EXPECT_EQ(NonZeroFlags(), test.Flag != 0 ? 1 : 0);
     }
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
@@ -176,27 +176,22 @@ INSTANTIATE_TEST_SUITE_P(
     Boards, EndgameRuleCases,
     ::testing::Values(
         // Rule 19 moves the piece on (9,9): without a green piece there it does not apply.
-        RuleCase{"RuleNineteenWithNineNineEmpty", {{8, 7}}, {}, 0, {}, nullptr},
-        RuleCase{"RuleNineteenWithNineNineRed", {{8, 7}}, {{9, 9}}, 0, {}, nullptr},
+        RuleCase{"RuleNineteenWithNineNineEmpty", {{8, 7}}, {}, 0, {}, 0},
+        RuleCase{"RuleNineteenWithNineNineRed", {{8, 7}}, {{9, 9}}, 0, {}, 0},
         // Rule 26 likewise; rule 27 needs (9,9) free, so rule 30 is next.
-        RuleCase{"RuleTwentySixWithNineNineRed",
-                 {{8, 11}},
-                 {{10, 8}, {10, 9}, {9, 9}},
-                 2,
-                 {7, 9},
-                 &GameState::Manoeuvre16},
-        // Rules 1 and 6 find their target (9,6) taken; rule 10 is next.
         RuleCase{
-            "TargetTakenTriesTheNextRule", {{11, 7}}, {{9, 6}}, 2, {10, 5}, &GameState::Manoeuvre6},
+            "RuleTwentySixWithNineNineRed", {{8, 11}}, {{10, 8}, {10, 9}, {9, 9}}, 2, {7, 9}, 16},
+        // Rules 1 and 6 find their target (9,6) taken; rule 10 is next.
+        RuleCase{"TargetTakenTriesTheNextRule", {{11, 7}}, {{9, 6}}, 2, {10, 5}, 6},
         // Rules 4 and 5 spoilt; rule 13 has no move and rule 33 needs (9,8).
-        RuleCase{"RuleThirteenNeverMoves", {{9, 7}}, {{9, 9}, {11, 6}, {9, 8}}, 0, {}, nullptr},
+        RuleCase{"RuleThirteenNeverMoves", {{9, 7}}, {{9, 9}, {11, 6}, {9, 8}}, 0, {}, 0},
         // Red pieces on the computer cells do not count.
         RuleCase{"RedPiecesAreNotTested",
                  {},
                  {{11, 7}, {8, 8}, {9, 7}, {8, 9}, {11, 6}, {9, 6}},
                  0,
                  {},
-                 nullptr}),
+                 0}),
     [](const auto& p) { return std::string(p.param.Name); });
 
 TEST_F(EndgameRules, NothingHappensOnceAPieceHasMoved) {

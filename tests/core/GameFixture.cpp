@@ -52,8 +52,8 @@ void GameFixture::RunControl(std::string_view name) {
 
 std::int32_t GameFixture::NonZeroFlags() const {
     std::int32_t set = 0;
-    for (const auto flag : ManoeuvreFlags)
-        set += game.*flag != 0;
+    for (const std::int32_t flag : game.Manoeuvre)
+        set += flag != 0;
     return set;
 }
 

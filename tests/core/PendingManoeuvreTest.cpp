@@ -18,10 +18,8 @@ class PendingManoeuvre : public GameFixture {
 };
 
 // The manoeuvres with a second stage; every other one ends after stage 1.
-bool HasSecondStage(std::int32_t GameState::*flag) {
-    for (const auto f : {&GameState::Manoeuvre2, &GameState::Manoeuvre3, &GameState::Manoeuvre6,
-                         &GameState::Manoeuvre7, &GameState::Manoeuvre8, &GameState::Manoeuvre9,
-                         &GameState::Manoeuvre12, &GameState::Manoeuvre13})
+bool HasSecondStage(std::size_t flag) {
+    for (const std::size_t f : {2U, 3U, 6U, 7U, 8U, 9U, 12U, 13U})
         if (f == flag)
             return true;
     return false;
@@ -32,7 +30,7 @@ TEST_F(PendingManoeuvre, EveryStepMovesItsPieceAndAdvancesItsFlag) {
         SCOPED_TRACE(::testing::Message() << "manoeuvre step " << step.Step);
         ClearBoard();
         PlaceGreen(6, step.From);
-        game.*step.Flag = step.FlagValue;
+        game.Manoeuvre[step.Flag] = step.FlagValue;
         Continue();
         EXPECT_EQ(game.ComputerMoved, 1);
         EXPECT_EQ(game.CellState[step.From], csEmpty);
@@ -43,10 +41,10 @@ TEST_F(PendingManoeuvre, EveryStepMovesItsPieceAndAdvancesItsFlag) {
         EXPECT_EQ(game.MoveDX, 40 * (step.To.Col - step.From.Col));
         EXPECT_EQ(game.MoveDY, 40 * (step.To.Row - step.From.Row));
         const std::int32_t after = step.FlagValue == 1 && HasSecondStage(step.Flag) ? 2 : 0;
-        EXPECT_EQ(game.*step.Flag, after);
+        EXPECT_EQ(game.Manoeuvre[step.Flag], after);
         EXPECT_EQ(NonZeroFlags(), after == 0 ? 0 : 1);
         EXPECT_TRUE(ImagesMatchGrids(game));
-        game.*step.Flag = 0;
+        game.Manoeuvre[step.Flag] = 0;
     }
 }
 
@@ -67,7 +65,7 @@ TEST_F(PendingManoeuvre, ATwoStageManoeuvreTakesTheNextTwoTurns) {
     // cascade resumes (the corner filling takes (11,8) to (10,10)).
     ClearBoard();
     PlaceGreen(4, {10, 5});
-    game.Manoeuvre6 = 1;
+    game.Manoeuvre[6] = 1;
     game.PieceCursor = 7;
     const std::vector<std::pair<Cell, std::int32_t>> turns{
         {{9, 7}, 2}, {{11, 8}, 0}, {{10, 10}, 0}};
@@ -75,7 +73,7 @@ TEST_F(PendingManoeuvre, ATwoStageManoeuvreTakesTheNextTwoTurns) {
         game.BoardClicked(0, 0);
         game.TimerTicked();
         EXPECT_EQ(CellOfImage(4), cell);
-        EXPECT_EQ(game.Manoeuvre6, flag);
+        EXPECT_EQ(game.Manoeuvre[6], flag);
         EXPECT_TRUE(ImagesMatchGrids(game));
     }
     EXPECT_EQ(game.PieceCursor, 8) << "the two pending steps made no piece advance";
@@ -85,18 +83,18 @@ TEST_F(PendingManoeuvre, StageTwoRunsWithoutStageOne) {
     ClearBoard();
     PlaceGreen(2, {8, 9}); // where stage 1 of Manoeuvre2 would start
     PlaceGreen(3, {9, 7});
-    game.Manoeuvre2 = 2;
+    game.Manoeuvre[2] = 2;
     Continue();
     EXPECT_EQ(CellOfImage(3), (Cell{7, 8}));
     EXPECT_EQ(CellOfImage(2), (Cell{8, 9}));
-    EXPECT_EQ(game.Manoeuvre2, 0);
+    EXPECT_EQ(game.Manoeuvre[2], 0);
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
 
 // A step whose cells no longer hold what it needs drops its manoeuvre.
 struct SpoiltStep {
     const char* Name;
-    std::int32_t GameState::*Flag;
+    std::size_t Flag; // the manoeuvre, 1..17
     std::int32_t Value;
     std::vector<Cell> Greens;
     std::vector<Cell> Reds;
@@ -115,10 +113,10 @@ TEST_P(SpoiltManoeuvre, ClearsTheFlagAndMovesNothing) {
     std::int32_t red = 1;
     for (const Cell cell : test.Reds)
         PlaceRed(red++, cell);
-    game.*test.Flag = test.Value;
+    game.Manoeuvre[test.Flag] = test.Value;
     const auto before = game.Image;
     Continue();
-    EXPECT_EQ(game.*test.Flag, 0);
+    EXPECT_EQ(game.Manoeuvre[test.Flag], 0);
     EXPECT_EQ(game.ComputerMoved, 0);
     EXPECT_TRUE(game.Image == before);
     EXPECT_TRUE(ImagesMatchGrids(game));
@@ -126,12 +124,11 @@ TEST_P(SpoiltManoeuvre, ClearsTheFlagAndMovesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, SpoiltManoeuvre,
-    ::testing::Values(
-        SpoiltStep{"RedOnTarget", &GameState::Manoeuvre1, 1, {{9, 6}}, {{10, 8}}},
-        SpoiltStep{"GreenOnTarget", &GameState::Manoeuvre14, 1, {{8, 11}, {9, 9}}, {}},
-        SpoiltStep{"SourceEmpty", &GameState::Manoeuvre5, 1, {}, {}},
-        SpoiltStep{"RedOnSource", &GameState::Manoeuvre2, 2, {}, {{9, 7}}},
-        SpoiltStep{"StageTwoTargetTaken", &GameState::Manoeuvre13, 2, {{8, 9}}, {{9, 7}}}),
+    ::testing::Values(SpoiltStep{"RedOnTarget", 1, 1, {{9, 6}}, {{10, 8}}},
+                      SpoiltStep{"GreenOnTarget", 14, 1, {{8, 11}, {9, 9}}, {}},
+                      SpoiltStep{"SourceEmpty", 5, 1, {}, {}},
+                      SpoiltStep{"RedOnSource", 2, 2, {}, {{9, 7}}},
+                      SpoiltStep{"StageTwoTargetTaken", 13, 2, {{8, 9}}, {{9, 7}}}),
     [](const auto& p) { return std::string(p.param.Name); });
 
 TEST_F(PendingManoeuvre, ASpoiltStepLetsTheTurnGoOn) {
@@ -140,17 +137,17 @@ TEST_F(PendingManoeuvre, ASpoiltStepLetsTheTurnGoOn) {
     ClearBoard();
     PlaceGreen(13, {9, 6});
     PlaceRed(1, {10, 8});
-    game.Manoeuvre1 = 1;
+    game.Manoeuvre[1] = 1;
     game.BoardClicked(0, 0);
     game.TimerTicked();
-    EXPECT_EQ(game.Manoeuvre1, 0);
+    EXPECT_EQ(game.Manoeuvre[1], 0);
     EXPECT_EQ(CellOfImage(13), (Cell{11, 7}));
     EXPECT_EQ(CellOfImage(RedImageOf(1)), (Cell{10, 8}));
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
 
 TEST_F(PendingManoeuvre, ANewGameDropsAPendingManoeuvre) {
-    game.Manoeuvre8 = 2;
+    game.Manoeuvre[8] = 2;
     game.StartNewGame();
     EXPECT_EQ(NonZeroFlags(), 0);
     game.BoardClicked(0, 0);

@@ -66,22 +66,19 @@ TurnRow PlayCascade(Game& g) {
     // The pending step: the first whose flag holds its value. A step made
     // leaves its source empty; one dropped leaves its flag 0 and moves nothing.
     TurnRow turn;
-    std::array<std::int32_t, ManoeuvreFlags.size()> flags{};
-    for (std::size_t i = 0; i < flags.size(); ++i)
-        flags[i] = g.*ManoeuvreFlags[i];
+    const auto flags = g.Manoeuvre;
     const Grid states = g.CellState;
     const Grid pieces = g.CellPiece;
     g.ContinueManoeuvre();
     for (const auto& step : tables::ManoeuvreSteps) {
-        const auto i = static_cast<std::size_t>(tables::ManoeuvreIndex(step.Flag));
-        if (flags[i] != step.FlagValue)
+        if (flags[step.Flag] != step.FlagValue)
             continue;
         const bool made = states[step.From] == csComputer && g.CellState[step.From] == csEmpty &&
                           g.CellState[step.To] == csComputer;
         if (made) {
             turn.Set = RuleSet::Step;
             turn.Row = step.Step;
-        } else if (g.*step.Flag == 0)
+        } else if (g.Manoeuvre[step.Flag] == 0)
             turn.Dropped.push_back(step.Step);
     }
     if (g.ComputerMoved != 0)

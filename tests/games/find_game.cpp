@@ -286,8 +286,8 @@ std::uint64_t Key(const Position& p) {
     mix(p.State.PieceCursor);
     mix(p.State.ColumnMarkPhase);
     mix(p.State.RowMarkPhase);
-    for (const auto flag : ManoeuvreFlags)
-        mix(p.State.*flag);
+    for (std::size_t n = FirstManoeuvre; n <= LastManoeuvre; ++n)
+        mix(p.State.Manoeuvre[n]);
     for (std::int32_t k = 0; k < 12; ++k)
         mix(p.Pictures[static_cast<std::size_t>(FirstRedImage + k)].Left * 1000 +
             p.Pictures[static_cast<std::size_t>(FirstRedImage + k)].Top);
@@ -453,8 +453,9 @@ struct Needs {
 };
 
 struct Guide {
-    std::vector<Needs> Ways;                                 // the best one counts
-    std::int32_t GameState::*Flag = nullptr;                 // a step's flag
+    std::vector<Needs> Ways; // the best one counts
+    std::size_t Flag =
+        0; // the manoeuvre it leaves pending, 0 none                 // a step's flag
     std::int32_t FlagValue = 0;                              // and the value it waits on
     std::optional<Cell> Spoil;                               // a drop: the cell red must take
     bool (*Condition)(std::int32_t, std::int32_t) = nullptr; // an advance candidate's
@@ -609,9 +610,9 @@ double GuideScore(const Game& game, const Guide& guide, const games::TurnRow& an
             for (std::int32_t r = FirstPlayable; r <= LastPlayable; ++r)
                 if (game.CellState.At(c, r) == csComputer && guide.Condition(c, r))
                     score += 10;
-    if (guide.Flag != nullptr && game.*guide.Flag != 0) {
+    if (guide.Flag != 0 && game.Manoeuvre[guide.Flag] != 0) {
         score += 100;
-        if (guide.Spoil && game.*guide.Flag == guide.FlagValue) {
+        if (guide.Spoil && game.Manoeuvre[guide.Flag] == guide.FlagValue) {
             std::int32_t nearest = 99;
             for (std::int32_t k = 1; k <= 12; ++k)
                 nearest = std::min(nearest, KnightDistance(RedCell(game, k), *guide.Spoil));

@@ -115,8 +115,7 @@ std::string GameInvariant::Check(const Game& game) {
         return "the row mark stands off its path";
 
     int flags = 0;
-    for (const auto flag : ManoeuvreFlags) {
-        const std::int32_t value = game.*flag;
+    for (const std::int32_t value : game.Manoeuvre) {
         if (value < 0 || value > 2)
             return "a manoeuvre flag holds " + std::to_string(value);
         flags += value != 0;

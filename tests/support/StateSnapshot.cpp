@@ -58,7 +58,7 @@ Snapshot TakeSnapshot(const Game& game, const std::array<std::string, 3>& edits,
     s.Numbers.reserve(NumberNames().size());
     const GameState& state = game;
     for (const auto& field : ScalarFields)
-        s.Numbers.push_back(state.*field.Member);
+        s.Numbers.push_back(field.Of(state));
     for (const auto* list : {&state.KnightTargets, &state.PullTargets})
         for (const std::int32_t v : *list)
             s.Numbers.push_back(v);

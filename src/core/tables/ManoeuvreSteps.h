@@ -15,7 +15,7 @@ namespace tarvex::tables {
 // (2 where the manoeuvre has a second stage, else 0).
 struct ManoeuvreStep {
     std::int32_t Step;
-    std::int32_t GameState::*Flag;
+    std::size_t Flag; // the manoeuvre, 1..17
     std::int32_t FlagValue;
     Cell From;
     Cell To;
@@ -26,49 +26,41 @@ struct ManoeuvreStep {
 
 // clang-format off
 inline constexpr std::array<ManoeuvreStep, 25> ManoeuvreSteps{{
-    {.Step = 1,  .Flag = &GameState::Manoeuvre1,  .FlagValue = 1, .From = {9, 6},  .To = {10, 8}, .MoveDX = 40,  .MoveDY = 80,  .FlagAfter = 0},
-    {.Step = 2,  .Flag = &GameState::Manoeuvre2,  .FlagValue = 1, .From = {8, 9},  .To = {9, 7},  .MoveDX = 40,  .MoveDY = -80, .FlagAfter = 2},
-    {.Step = 3,  .Flag = &GameState::Manoeuvre2,  .FlagValue = 2, .From = {9, 7},  .To = {7, 8},  .MoveDX = -80, .MoveDY = 40,  .FlagAfter = 0},
-    {.Step = 4,  .Flag = &GameState::Manoeuvre3,  .FlagValue = 1, .From = {9, 6},  .To = {8, 8},  .MoveDX = -40, .MoveDY = 80,  .FlagAfter = 2},
-    {.Step = 5,  .Flag = &GameState::Manoeuvre3,  .FlagValue = 2, .From = {8, 8},  .To = {7, 10}, .MoveDX = -40, .MoveDY = 80,  .FlagAfter = 0},
-    {.Step = 6,  .Flag = &GameState::Manoeuvre4,  .FlagValue = 1, .From = {7, 9},  .To = {8, 7},  .MoveDX = 40,  .MoveDY = -80, .FlagAfter = 0},
-    {.Step = 7,  .Flag = &GameState::Manoeuvre5,  .FlagValue = 1, .From = {8, 6},  .To = {9, 8},  .MoveDX = 40,  .MoveDY = 80,  .FlagAfter = 0},
-    {.Step = 8,  .Flag = &GameState::Manoeuvre6,  .FlagValue = 1, .From = {10, 5}, .To = {9, 7},  .MoveDX = -40, .MoveDY = 80,  .FlagAfter = 2},
-    {.Step = 9,  .Flag = &GameState::Manoeuvre6,  .FlagValue = 2, .From = {9, 7},  .To = {11, 8}, .MoveDX = 80,  .MoveDY = 40,  .FlagAfter = 0},
-    {.Step = 10, .Flag = &GameState::Manoeuvre7,  .FlagValue = 1, .From = {8, 8},  .To = {9, 6},  .MoveDX = 40,  .MoveDY = -80, .FlagAfter = 2},
-    {.Step = 11, .Flag = &GameState::Manoeuvre7,  .FlagValue = 2, .From = {9, 6},  .To = {10, 8}, .MoveDX = 40,  .MoveDY = 80,  .FlagAfter = 0},
-    {.Step = 12, .Flag = &GameState::Manoeuvre8,  .FlagValue = 1, .From = {7, 8},  .To = {9, 7},  .MoveDX = 80,  .MoveDY = -40, .FlagAfter = 2},
-    {.Step = 13, .Flag = &GameState::Manoeuvre8,  .FlagValue = 2, .From = {9, 7},  .To = {11, 8}, .MoveDX = 80,  .MoveDY = 40,  .FlagAfter = 0},
-    {.Step = 14, .Flag = &GameState::Manoeuvre9,  .FlagValue = 1, .From = {7, 6},  .To = {9, 7},  .MoveDX = 80,  .MoveDY = 40,  .FlagAfter = 2},
-    {.Step = 15, .Flag = &GameState::Manoeuvre9,  .FlagValue = 2, .From = {9, 7},  .To = {11, 8}, .MoveDX = 80,  .MoveDY = 40,  .FlagAfter = 0},
-    {.Step = 16, .Flag = &GameState::Manoeuvre10, .FlagValue = 1, .From = {8, 8},  .To = {9, 6},  .MoveDX = 40,  .MoveDY = -80, .FlagAfter = 0},
-    {.Step = 17, .Flag = &GameState::Manoeuvre11, .FlagValue = 1, .From = {9, 7},  .To = {11, 8}, .MoveDX = 80,  .MoveDY = 40,  .FlagAfter = 0},
-    {.Step = 18, .Flag = &GameState::Manoeuvre12, .FlagValue = 1, .From = {9, 7},  .To = {7, 8},  .MoveDX = -80, .MoveDY = 40,  .FlagAfter = 2},
-    {.Step = 19, .Flag = &GameState::Manoeuvre12, .FlagValue = 2, .From = {7, 8},  .To = {8, 6},  .MoveDX = 40,  .MoveDY = -80, .FlagAfter = 0},
-    {.Step = 20, .Flag = &GameState::Manoeuvre13, .FlagValue = 1, .From = {6, 10}, .To = {8, 9},  .MoveDX = 80,  .MoveDY = -40, .FlagAfter = 2},
-    {.Step = 21, .Flag = &GameState::Manoeuvre13, .FlagValue = 2, .From = {8, 9},  .To = {9, 7},  .MoveDX = 40,  .MoveDY = -80, .FlagAfter = 0},
+    {.Step = 1,  .Flag = 1,  .FlagValue = 1, .From = {9, 6},  .To = {10, 8}, .MoveDX = 40,  .MoveDY = 80,  .FlagAfter = 0},
+    {.Step = 2,  .Flag = 2,  .FlagValue = 1, .From = {8, 9},  .To = {9, 7},  .MoveDX = 40,  .MoveDY = -80, .FlagAfter = 2},
+    {.Step = 3,  .Flag = 2,  .FlagValue = 2, .From = {9, 7},  .To = {7, 8},  .MoveDX = -80, .MoveDY = 40,  .FlagAfter = 0},
+    {.Step = 4,  .Flag = 3,  .FlagValue = 1, .From = {9, 6},  .To = {8, 8},  .MoveDX = -40, .MoveDY = 80,  .FlagAfter = 2},
+    {.Step = 5,  .Flag = 3,  .FlagValue = 2, .From = {8, 8},  .To = {7, 10}, .MoveDX = -40, .MoveDY = 80,  .FlagAfter = 0},
+    {.Step = 6,  .Flag = 4,  .FlagValue = 1, .From = {7, 9},  .To = {8, 7},  .MoveDX = 40,  .MoveDY = -80, .FlagAfter = 0},
+    {.Step = 7,  .Flag = 5,  .FlagValue = 1, .From = {8, 6},  .To = {9, 8},  .MoveDX = 40,  .MoveDY = 80,  .FlagAfter = 0},
+    {.Step = 8,  .Flag = 6,  .FlagValue = 1, .From = {10, 5}, .To = {9, 7},  .MoveDX = -40, .MoveDY = 80,  .FlagAfter = 2},
+    {.Step = 9,  .Flag = 6,  .FlagValue = 2, .From = {9, 7},  .To = {11, 8}, .MoveDX = 80,  .MoveDY = 40,  .FlagAfter = 0},
+    {.Step = 10, .Flag = 7,  .FlagValue = 1, .From = {8, 8},  .To = {9, 6},  .MoveDX = 40,  .MoveDY = -80, .FlagAfter = 2},
+    {.Step = 11, .Flag = 7,  .FlagValue = 2, .From = {9, 6},  .To = {10, 8}, .MoveDX = 40,  .MoveDY = 80,  .FlagAfter = 0},
+    {.Step = 12, .Flag = 8,  .FlagValue = 1, .From = {7, 8},  .To = {9, 7},  .MoveDX = 80,  .MoveDY = -40, .FlagAfter = 2},
+    {.Step = 13, .Flag = 8,  .FlagValue = 2, .From = {9, 7},  .To = {11, 8}, .MoveDX = 80,  .MoveDY = 40,  .FlagAfter = 0},
+    {.Step = 14, .Flag = 9,  .FlagValue = 1, .From = {7, 6},  .To = {9, 7},  .MoveDX = 80,  .MoveDY = 40,  .FlagAfter = 2},
+    {.Step = 15, .Flag = 9,  .FlagValue = 2, .From = {9, 7},  .To = {11, 8}, .MoveDX = 80,  .MoveDY = 40,  .FlagAfter = 0},
+    {.Step = 16, .Flag = 10, .FlagValue = 1, .From = {8, 8},  .To = {9, 6},  .MoveDX = 40,  .MoveDY = -80, .FlagAfter = 0},
+    {.Step = 17, .Flag = 11, .FlagValue = 1, .From = {9, 7},  .To = {11, 8}, .MoveDX = 80,  .MoveDY = 40,  .FlagAfter = 0},
+    {.Step = 18, .Flag = 12, .FlagValue = 1, .From = {9, 7},  .To = {7, 8},  .MoveDX = -80, .MoveDY = 40,  .FlagAfter = 2},
+    {.Step = 19, .Flag = 12, .FlagValue = 2, .From = {7, 8},  .To = {8, 6},  .MoveDX = 40,  .MoveDY = -80, .FlagAfter = 0},
+    {.Step = 20, .Flag = 13, .FlagValue = 1, .From = {6, 10}, .To = {8, 9},  .MoveDX = 80,  .MoveDY = -40, .FlagAfter = 2},
+    {.Step = 21, .Flag = 13, .FlagValue = 2, .From = {8, 9},  .To = {9, 7},  .MoveDX = 40,  .MoveDY = -80, .FlagAfter = 0},
     // moves the piece that rule 26 found on (8,11) into the (9,9) it emptied
-    {.Step = 22, .Flag = &GameState::Manoeuvre14, .FlagValue = 1, .From = {8, 11}, .To = {9, 9},  .MoveDX = 40,  .MoveDY = -80, .FlagAfter = 0},
-    {.Step = 23, .Flag = &GameState::Manoeuvre15, .FlagValue = 1, .From = {10, 7}, .To = {8, 6},  .MoveDX = -80, .MoveDY = -40, .FlagAfter = 0},
-    {.Step = 24, .Flag = &GameState::Manoeuvre16, .FlagValue = 1, .From = {7, 9},  .To = {9, 8},  .MoveDX = 80,  .MoveDY = -40, .FlagAfter = 0},
-    {.Step = 25, .Flag = &GameState::Manoeuvre17, .FlagValue = 1, .From = {7, 8},  .To = {8, 6},  .MoveDX = 40,  .MoveDY = -80, .FlagAfter = 0},
+    {.Step = 22, .Flag = 14, .FlagValue = 1, .From = {8, 11}, .To = {9, 9},  .MoveDX = 40,  .MoveDY = -80, .FlagAfter = 0},
+    {.Step = 23, .Flag = 15, .FlagValue = 1, .From = {10, 7}, .To = {8, 6},  .MoveDX = -80, .MoveDY = -40, .FlagAfter = 0},
+    {.Step = 24, .Flag = 16, .FlagValue = 1, .From = {7, 9},  .To = {9, 8},  .MoveDX = 80,  .MoveDY = -40, .FlagAfter = 0},
+    {.Step = 25, .Flag = 17, .FlagValue = 1, .From = {7, 8},  .To = {8, 6},  .MoveDX = 40,  .MoveDY = -80, .FlagAfter = 0},
 }};
 // clang-format on
 
-// Position of a flag among Manoeuvre1..Manoeuvre17, or -1.
-constexpr std::int32_t ManoeuvreIndex(std::int32_t GameState::*flag) {
-    for (std::size_t i = 0; i < ManoeuvreFlags.size(); ++i)
-        if (ManoeuvreFlags[i] == flag)
-            return static_cast<std::int32_t>(i);
-    return -1;
-}
-
 constexpr bool ManoeuvreStepsConsistent() {
     std::int32_t step = 1;
-    std::int32_t lastFlag = -1;
+    std::size_t lastFlag = 0;
     for (std::size_t i = 0; i < ManoeuvreSteps.size(); ++i) {
         const auto& s = ManoeuvreSteps[i];
-        const std::int32_t flag = ManoeuvreIndex(s.Flag);
+        const std::size_t flag = s.Flag;
         if (s.Step != step++ || !IsPlayable(s.From) || !IsPlayable(s.To) ||
             !IsKnightMove(s.From, s.To) || !OffsetsMatch(s.From, s.To, s.MoveDX, s.MoveDY))
             return false;
@@ -91,7 +83,7 @@ constexpr bool ManoeuvreStepsConsistent() {
             return false;
         }
     }
-    return lastFlag == static_cast<std::int32_t>(ManoeuvreFlags.size()) - 1;
+    return lastFlag == LastManoeuvre;
 }
 static_assert(
     ManoeuvreStepsConsistent(),
