@@ -8,15 +8,11 @@
 namespace tarvex::app {
 
 namespace {
-// The cell a piece image stands on, from its place in the window.
-Cell CellOf(const ImageData& placed) {
-    return {FirstPlayable + (placed.Left - PieceLeft(FirstPlayable)) / CellPixels,
-            FirstPlayable + (placed.Top - PieceTop(FirstPlayable)) / CellPixels};
-}
-
 QString OnCell(const QString& what, const ImageData& placed) {
-    const Cell cell = CellOf(placed);
-    return QStringLiteral("%1 on (%2, %3)").arg(what).arg(cell.Col).arg(cell.Row);
+    const auto cell = CellOfImage(placed);
+    if (!cell)
+        return what;
+    return QStringLiteral("%1 on (%2, %3)").arg(what).arg(cell->Col).arg(cell->Row);
 }
 
 QString PictureName(layout::PictureKind picture) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FailurePolicy.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -15,12 +17,10 @@ class Application : public QApplication {
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
-    const QString& Failure() const { return FailureText; }
+    FailurePolicy& Failures() { return Policy; }
 
   private:
-    void Fail(const QString& text);
-
-    QString FailureText;
+    FailurePolicy Policy;
 };
 
 // Runs start-up and the message loop in `body`. An exception that escapes it,

@@ -6,6 +6,7 @@
 #include "ImageControl.h"
 #include "Pixmaps.h"
 #include "layout/Anchoring.h"
+#include "layout/TabOrder.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +41,7 @@ ClientArea::ClientArea(std::span<const layout::Control> controls, const layout::
         widget->setVisible(row.Visible);
         Controls.emplace_back(&row, widget);
     }
-    SetTabOrder();
+    SetTabOrder(controls);
     NameControls(Controls);
 }
 
@@ -87,17 +88,17 @@ QWidget* ClientArea::Create(const layout::Control& row, const layout::Font& wind
     return image;
 }
 
-void ClientArea::SetTabOrder() {
-    std::vector<std::pair<const layout::Control*, QWidget*>> stops;
-    for (const auto& entry : Controls)
-        if (entry.first->TabOrder >= 0)
-            stops.push_back(entry);
-        else
-            entry.second->setFocusPolicy(Qt::NoFocus);
-    std::sort(stops.begin(), stops.end(),
-              [](const auto& a, const auto& b) { return a.first->TabOrder < b.first->TabOrder; });
-    for (std::size_t i = 1; i < stops.size(); ++i)
-        setTabOrder(stops[i - 1].second, stops[i].second);
+void ClientArea::SetTabOrder(std::span<const layout::Control> controls) {
+    for (const auto& [row, widget] : Controls)
+        if (row->TabOrder < 0)
+            widget->setFocusPolicy(Qt::NoFocus);
+    QWidget* previous = nullptr;
+    for (const layout::Control* stop : layout::TabStops(controls)) {
+        QWidget* widget = Find<QWidget>(stop->Name);
+        if (previous != nullptr)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 void ClientArea::resizeEvent(QResizeEvent* event) {

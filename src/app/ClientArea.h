@@ -33,7 +33,7 @@ class ClientArea : public QWidget {
 
   private:
     QWidget* Create(const layout::Control& row, const layout::Font& windowFont);
-    void SetTabOrder();
+    void SetTabOrder(std::span<const layout::Control> controls);
 
     std::vector<std::pair<const layout::Control*, QWidget*>> Controls;
     QSize LaidOutSize; // the size the anchors count from: the area's first size

@@ -9,6 +9,8 @@
 #include "Pixmaps.h"
 #include "layout/Handlers.h"
 #include "layout/MainWindowLayout.h"
+#include "layout/MenuTree.h"
+#include "layout/Placement.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -54,9 +56,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), GameData(*this) {
     // The menu bar and the client area fill the laid-out outer size less the
     // frame it was laid out with; the window opens centred on its screen.
     resize(layout::MainContentWidth, layout::MainContentHeight);
-    if (const QScreen* s = screen())
-        move(s->geometry().x() + (s->geometry().width() - window.OuterWidth) / 2,
-             s->geometry().y() + (s->geometry().height() - window.OuterHeight) / 2);
+    if (const QScreen* s = screen()) {
+        const QRect g = s->geometry();
+        const auto at = layout::CentredOn({g.x(), g.y(), g.width(), g.height()}, window.OuterWidth,
+                                          window.OuterHeight);
+        move(at.X, at.Y);
+    }
 
     qApp->installEventFilter(this);
     Run(layout::MainWindow.OnCreate);
@@ -67,8 +72,7 @@ void MainWindow::BuildMenu() {
     bar->setObjectName(QStringLiteral("MainMenu1"));
     std::map<std::string_view, QMenu*> menus;
     for (const auto& item : layout::MainMenu) {
-        const bool holdsItems = std::any_of(layout::MainMenu.begin(), layout::MainMenu.end(),
-                                            [&](const auto& i) { return i.Parent == item.Name; });
+        const bool holdsItems = layout::OpensSubmenu(layout::MainMenu, item);
         const QString caption = app::ToQString(item.Caption);
         const QString name = app::ToQString(item.Name);
         if (holdsItems) {
@@ -137,10 +141,16 @@ void MainWindow::ShowGameState() {
         image->setVisible(placed.Visible);
         app::SetAccessibleName(image, app::PlacedImageName(n, placed));
     }
-    if (GameData.Timer1.Enabled && !Timer1->isActive())
+    switch (tarvex::TimerChangeFor(GameData.Timer1, Timer1->isActive())) {
+    case tarvex::TimerChange::Start:
         Timer1->start(GameData.Timer1.Interval);
-    else if (!GameData.Timer1.Enabled && Timer1->isActive())
+        break;
+    case tarvex::TimerChange::Stop:
         Timer1->stop();
+        break;
+    case tarvex::TimerChange::None:
+        break;
+    }
 }
 
 void MainWindow::ShowMessage(std::string_view text) {

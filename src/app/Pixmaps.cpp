@@ -34,31 +34,14 @@ QImage ToImage(const Canvas& canvas) {
     return image;
 }
 
-namespace {
-QImage DecodePicture(layout::PictureKind kind) {
-    switch (kind) {
-    case layout::PictureKind::GreenKnight:
-        return ToImage(pictures::GreenKnight());
-    case layout::PictureKind::RedKnight:
-        return ToImage(pictures::RedKnight());
-    case layout::PictureKind::Mark:
-        return ToImage(pictures::MarkPicture());
-    case layout::PictureKind::Logo:
-        return ToImage(pictures::LogoPicture());
-    case layout::PictureKind::Board:
-    case layout::PictureKind::None:
-        break;
-    }
-    return {};
-}
-} // namespace
-
-// Each picture is decoded once: the twelve pieces of a side share one image.
+// Each picture is converted once: the twelve pieces of a side share one image.
 QImage PictureOf(layout::PictureKind kind) {
-    static std::map<layout::PictureKind, QImage> decoded;
-    auto found = decoded.find(kind);
-    if (found == decoded.end())
-        found = decoded.emplace(kind, DecodePicture(kind)).first;
+    static std::map<layout::PictureKind, QImage> converted;
+    auto found = converted.find(kind);
+    if (found == converted.end()) {
+        const pictures::Picture& picture = pictures::PictureOf(kind);
+        found = converted.emplace(kind, picture.Width > 0 ? ToImage(picture) : QImage()).first;
+    }
     return found->second;
 }
 

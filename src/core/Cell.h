@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace tarvex {
 
@@ -28,6 +29,9 @@ constexpr std::int32_t CellNumberOf(Cell c) {
     return 1 + (c.Col - 2) + 10 * (c.Row - 2);
 }
 
+// One cell is 40 pixels on screen.
+inline constexpr std::int32_t CellPixels = 40;
+
 // Window pixels of a piece image standing on the cell.
 constexpr std::int32_t PieceLeft(std::int32_t col) {
     return 28 + 40 * (col - 2);
@@ -36,6 +40,31 @@ constexpr std::int32_t PieceTop(std::int32_t row) {
     return 54 + 40 * (row - 2);
 }
 
+// The cell a piece image at (left, top) stands on, or nullopt when the image
+// stands on no playable cell (beside the board, or between cells).
+constexpr std::optional<Cell> CellAtPiecePlace(std::int32_t left, std::int32_t top) {
+    const std::int32_t dx = left - PieceLeft(FirstPlayable);
+    const std::int32_t dy = top - PieceTop(FirstPlayable);
+    if (dx < 0 || dy < 0 || dx % CellPixels != 0 || dy % CellPixels != 0)
+        return std::nullopt;
+    const Cell cell{FirstPlayable + dx / CellPixels, FirstPlayable + dy / CellPixels};
+    if (!IsPlayable(cell))
+        return std::nullopt;
+    return cell;
+}
+
+// Where the pieces start: green image n (2..13) row by row on the green block
+// of three columns from (2,2), red piece k (1..12) row by row on the red block
+// from (9,8).
+constexpr Cell GreenStartCell(std::int32_t image) {
+    return {2 + (image - 2) % 3, 2 + (image - 2) / 3};
+}
+constexpr Cell RedStartCell(std::int32_t piece) {
+    return {9 + (piece - 1) % 3, 8 + (piece - 1) / 3};
+}
+static_assert(GreenStartCell(2) == Cell{2, 2} && GreenStartCell(13) == Cell{4, 5});
+static_assert(RedStartCell(1) == Cell{9, 8} && RedStartCell(12) == Cell{11, 11});
+
 // Board-image pixels of the cell's top-left corner (CellLeft, CellTop).
 constexpr std::int32_t CellLeftOf(std::int32_t col) {
     return 20 + 40 * (col - 2);
@@ -43,9 +72,6 @@ constexpr std::int32_t CellLeftOf(std::int32_t col) {
 constexpr std::int32_t CellTopOf(std::int32_t row) {
     return 20 + 40 * (row - 2);
 }
-
-// One cell is 40 pixels on screen.
-inline constexpr std::int32_t CellPixels = 40;
 
 constexpr bool IsKnightStep(std::int32_t dc, std::int32_t dr) {
     const std::int32_t ac = dc < 0 ? -dc : dc;

@@ -8,11 +8,9 @@ Game::Game(GameHost& host) : Host(host) {
     // window's layout has them: the pieces on their start cells and the marks
     // beside the board.
     for (std::int32_t n = FirstGreenImage; n <= LastGreenImage; ++n)
-        Image[static_cast<std::size_t>(n)] = {PieceLeft(2 + (n - 2) % 3), PieceTop(2 + (n - 2) / 3),
-                                              true};
+        Image[static_cast<std::size_t>(n)] = PieceImageOn(GreenStartCell(n));
     for (std::int32_t k = 1; k <= 12; ++k)
-        Image[static_cast<std::size_t>(RedImageOf(k))] = {PieceLeft(9 + (k - 1) % 3),
-                                                          PieceTop(8 + (k - 1) / 3), true};
+        Image[static_cast<std::size_t>(RedImageOf(k))] = PieceImageOn(RedStartCell(k));
     Image[ColumnMarkImage] = {352, 96, true};
     Image[RowMarkImage] = {312, 96, true};
     Image[0].Visible = false;

@@ -19,6 +19,19 @@ struct TimerData {
     std::int32_t Interval = 10;
 };
 
+// What a window does with its own timer so that it mirrors Timer1: start it
+// when the game has enabled Timer1 and it is not running, stop it when the
+// game has disabled Timer1. A tick that still arrives after that is dropped
+// by RunHandler.
+enum class TimerChange { None, Start, Stop };
+constexpr TimerChange TimerChangeFor(const TimerData& timer, bool running) {
+    if (timer.Enabled && !running)
+        return TimerChange::Start;
+    if (!timer.Enabled && running)
+        return TimerChange::Stop;
+    return TimerChange::None;
+}
+
 // The whole game of the main window: the five board grids, the GameState
 // record (inherited, so that the rules read like the rulebook: ComputerMoved,
 // not state.ComputerMoved), the pictures as plain data, the painted board and
@@ -63,6 +76,7 @@ class Game : public GameState {
     void NewGame();
     void ResetBoard();
     void InitGrids();
+    void PlaceImage(std::int32_t image, Cell cell);
 
     // --- Board painting -------------------------------------------------------
     void PaintBoard();

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Cell.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace tarvex {
 
@@ -27,6 +30,16 @@ inline constexpr std::int32_t RowMarkImage = 27;
 inline constexpr std::int32_t ImageCount = 28;
 
 using Images = std::array<ImageData, ImageCount>;
+
+// A shown piece image standing on the cell.
+constexpr ImageData PieceImageOn(Cell cell) {
+    return {PieceLeft(cell.Col), PieceTop(cell.Row), true};
+}
+
+// The cell a picture stands on, when it stands exactly on a playable cell.
+constexpr std::optional<Cell> CellOfImage(const ImageData& image) {
+    return CellAtPiecePlace(image.Left, image.Top);
+}
 
 // The board image's place and size in the main window; pieces are 35 x 35.
 inline constexpr std::int32_t BoardLeft = 8;

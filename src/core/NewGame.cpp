@@ -18,20 +18,21 @@ void Game::NewGame() {
     KnightTargets.fill(0);
 }
 
+// Moves a picture onto a cell, leaving it shown or hidden as it is.
+void Game::PlaceImage(std::int32_t image, Cell cell) {
+    auto& placed = Image[static_cast<std::size_t>(image)];
+    placed.Left = PieceLeft(cell.Col);
+    placed.Top = PieceTop(cell.Row);
+}
+
 void Game::ResetBoard() {
     PieceCursor = 2;
     BoardColor = ChosenColor;
     PaintBoard();
-    for (std::int32_t n = FirstGreenImage; n <= LastGreenImage; ++n) {
-        auto& image = Image[static_cast<std::size_t>(n)];
-        image.Left = PieceLeft(2 + (n - 2) % 3);
-        image.Top = PieceTop(2 + (n - 2) / 3);
-    }
-    for (std::int32_t k = 1; k <= 12; ++k) {
-        auto& image = Image[static_cast<std::size_t>(RedImageOf(k))];
-        image.Left = PieceLeft(9 + (k - 1) % 3);
-        image.Top = PieceTop(8 + (k - 1) / 3);
-    }
+    for (std::int32_t n = FirstGreenImage; n <= LastGreenImage; ++n)
+        PlaceImage(n, GreenStartCell(n));
+    for (std::int32_t k = 1; k <= 12; ++k)
+        PlaceImage(RedImageOf(k), RedStartCell(k));
     Image[ColumnMarkImage].Visible = false;
     Image[RowMarkImage].Visible = false;
     CellState.Fill(csBorder);
@@ -51,14 +52,12 @@ void Game::InitGrids() {
             CellLeft.At(c, r) = CellLeftOf(c);
             CellTop.At(c, r) = CellTopOf(r);
         }
-    for (std::int32_t r = 2; r <= 5; ++r) // the green block
-        for (std::int32_t c = 2; c <= 4; ++c) {
-            CellState.At(c, r) = csComputer;
-            CellPiece.At(c, r) = 2 + (c - 2) + 3 * (r - 2);
-        }
-    for (std::int32_t r = 8; r <= 11; ++r) // the red block; CellPiece stays 0
-        for (std::int32_t c = 9; c <= 11; ++c)
-            CellState.At(c, r) = csHuman;
+    for (std::int32_t n = FirstGreenImage; n <= LastGreenImage; ++n) {
+        CellState[GreenStartCell(n)] = csComputer;
+        CellPiece[GreenStartCell(n)] = n;
+    }
+    for (std::int32_t k = 1; k <= 12; ++k) // CellPiece of a red piece stays 0 until it moves
+        CellState[RedStartCell(k)] = csHuman;
     CellState.At(5, 8) = csHumanOnly;
     CellState.At(8, 5) = csHumanOnly;
 }

@@ -10,7 +10,7 @@
 namespace tarvex::win32 {
 
 namespace {
-std::string FailureText;
+FailurePolicy Policy;
 
 void ShowExceptionBox(const std::string& text) {
     MSG quit{}; // a quit still queued would close the box at once
@@ -21,14 +21,8 @@ void ShowExceptionBox(const std::string& text) {
 }
 } // namespace
 
-void Fail(std::string_view text) {
-    if (FailureText.empty())
-        FailureText = text.empty() ? "Unknown exception" : std::string(text);
-    PostQuitMessage(1);
-}
-
-const std::string& Failure() {
-    return FailureText;
+FailurePolicy& Failures() {
+    return Policy;
 }
 
 int RunMessageLoop() {
@@ -47,21 +41,8 @@ int RunMessageLoop() {
 }
 
 int RunGuarded(const std::function<int()>& body) {
-    FailureText.clear();
-    std::string failure;
-    int result = 0;
-    try {
-        result = body();
-        failure = FailureText;
-    } catch (const std::exception& e) {
-        failure = *e.what() != '\0' ? e.what() : "Unknown exception";
-    } catch (...) {
-        failure = "Unknown exception";
-    }
-    if (failure.empty())
-        return result;
-    ShowExceptionBox(failure);
-    return result != 0 ? result : 1;
+    Policy.Clear();
+    return Policy.Run(body, ShowExceptionBox);
 }
 
 } // namespace tarvex::win32

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FailurePolicy.h"
+
 #include <windows.h>
 
 #include <exception>
@@ -13,16 +15,14 @@ namespace tarvex::win32 {
 // An exception must not cross Windows' own code between the message loop and
 // a window procedure, so each procedure catches it here: the first failure is
 // remembered and the message loop ends with the result 1.
-void Fail(std::string_view text);
-const std::string& Failure();
+FailurePolicy& Failures();
 
 template <class Body> LRESULT Guarded(Body&& body) noexcept {
     try {
         return body();
-    } catch (const std::exception& e) {
-        Fail(e.what());
     } catch (...) {
-        Fail({});
+        Failures().RecordCurrentException();
+        PostQuitMessage(1);
     }
     return 0;
 }

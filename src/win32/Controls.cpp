@@ -3,6 +3,7 @@
 
 #include "WinText.h"
 #include "layout/Anchoring.h"
+#include "layout/TabOrder.h"
 
 #include <algorithm>
 #include <iterator>
@@ -78,14 +79,10 @@ HWND ControlSet::Create(HWND parent, const layout::Control& row) {
 // Windows follows the stacking order of the controls from top to bottom when
 // the Tab key moves the focus, so the tab stops are stacked in their order.
 void ControlSet::SetTabOrder() {
-    std::vector<Entry> stops;
-    std::copy_if(Entries.begin(), Entries.end(), std::back_inserter(stops),
-                 [](const Entry& e) { return e.Row->TabOrder >= 0; });
-    std::sort(stops.begin(), stops.end(),
-              [](const Entry& a, const Entry& b) { return a.Row->TabOrder < b.Row->TabOrder; });
-    for (const Entry& e : stops)
-        SetWindowPos(e.Window, HWND_BOTTOM, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+    for (const layout::Control* stop : layout::TabStops(Rows))
+        if (HWND window = Find(stop->Name); window != nullptr)
+            SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
 }
 
 HWND ControlSet::Find(std::string_view name) const {

@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "WinText.h"
+#include "layout/Placement.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -58,8 +59,10 @@ void Form::Create(const layout::Window& window, std::span<const layout::Control>
     Background.reset(CreateSolidBrush(ToColorRef(window.Background)));
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
-    const int left = window.Centred ? (GetSystemMetrics(SM_CXSCREEN) - width) / 2 : CW_USEDEFAULT;
-    const int top = window.Centred ? (GetSystemMetrics(SM_CYSCREEN) - height) / 2 : CW_USEDEFAULT;
+    const auto centred = layout::CentredOn(
+        {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, width, height);
+    const int left = window.Centred ? centred.X : CW_USEDEFAULT;
+    const int top = window.Centred ? centred.Y : CW_USEDEFAULT;
     CreateWindowExW(exStyle, className.c_str(), Widen(window.Caption).c_str(),
                     style | WS_CLIPCHILDREN, left, top, width, height, nullptr, menu,
                     GetModuleHandleW(nullptr), this);

@@ -47,20 +47,8 @@ PictureBitmap MakeBitmap(const pictures::Picture& picture) {
 }
 
 PictureBitmap PictureOf(layout::PictureKind kind) {
-    switch (kind) {
-    case layout::PictureKind::GreenKnight:
-        return MakeBitmap(pictures::GreenKnight());
-    case layout::PictureKind::RedKnight:
-        return MakeBitmap(pictures::RedKnight());
-    case layout::PictureKind::Mark:
-        return MakeBitmap(pictures::MarkPicture());
-    case layout::PictureKind::Logo:
-        return MakeBitmap(pictures::LogoPicture());
-    case layout::PictureKind::Board:
-    case layout::PictureKind::None:
-        break;
-    }
-    return {};
+    const pictures::Picture& picture = pictures::PictureOf(kind);
+    return picture.Width > 0 ? MakeBitmap(picture) : PictureBitmap{};
 }
 
 void DrawPicture(HDC dc, const PictureBitmap& picture, std::int32_t left, std::int32_t top,

@@ -6,6 +6,7 @@
 #include "WinText.h"
 #include "layout/Handlers.h"
 #include "layout/MainWindowLayout.h"
+#include "layout/MenuTree.h"
 
 #include <windowsx.h>
 
@@ -41,9 +42,7 @@ HMENU MainWindow::BuildMenu() const {
     std::map<std::string_view, HMENU> menus;
     for (std::size_t i = 0; i < layout::MainMenu.size(); ++i) {
         const auto& item = layout::MainMenu[i];
-        const bool holdsItems =
-            std::any_of(layout::MainMenu.begin(), layout::MainMenu.end(),
-                        [&](const auto& other) { return other.Parent == item.Name; });
+        const bool holdsItems = layout::OpensSubmenu(layout::MainMenu, item);
         HMENU parent = item.Parent.empty() ? bar : menus.at(item.Parent);
         const std::wstring caption = win32::Widen(item.Caption);
         if (holdsItems) {
@@ -157,12 +156,17 @@ void MainWindow::ShowGameState() {
         Shown = GameData.Image;
         InvalidateRect(Window, nullptr, FALSE);
     }
-    if (GameData.Timer1.Enabled && !TimerRunning) {
+    switch (tarvex::TimerChangeFor(GameData.Timer1, TimerRunning)) {
+    case tarvex::TimerChange::Start:
         SetTimer(Window, Timer1Id, static_cast<UINT>(GameData.Timer1.Interval), nullptr);
         TimerRunning = true;
-    } else if (!GameData.Timer1.Enabled && TimerRunning) {
+        break;
+    case tarvex::TimerChange::Stop:
         KillTimer(Window, Timer1Id);
         TimerRunning = false;
+        break;
+    case tarvex::TimerChange::None:
+        break;
     }
 }
 

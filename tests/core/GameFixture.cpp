@@ -58,8 +58,7 @@ std::int32_t GameFixture::NonZeroFlags() const {
 }
 
 Cell GameFixture::CellOfImage(std::int32_t image) const {
-    const auto& i = game.Image[static_cast<std::size_t>(image)];
-    return {2 + (i.Left - 28) / 40, 2 + (i.Top - 54) / 40};
+    return tarvex::CellOfImage(game.Image[static_cast<std::size_t>(image)]).value_or(Cell{0, 0});
 }
 
 } // namespace tarvex::testing

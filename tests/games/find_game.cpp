@@ -94,12 +94,13 @@ struct HumanMove {
 constexpr std::int32_t PassX = 5; // a board pixel in no cell's window
 constexpr std::int32_t PassY = 5;
 
-Cell CellOfImage(const ImageData& image) {
-    return {2 + (image.Left - 28) / 40, 2 + (image.Top - 54) / 40};
+// The cell a piece image stands on; (0, 0) for one beside the board.
+Cell CellOf(const ImageData& image) {
+    return CellOfImage(image).value_or(Cell{0, 0});
 }
 
 Cell RedCell(const Game& game, std::int32_t piece) {
-    return CellOfImage(game.Image[static_cast<std::size_t>(RedImageOf(piece))]);
+    return CellOf(game.Image[static_cast<std::size_t>(RedImageOf(piece))]);
 }
 
 bool InGoal(Cell c) {
@@ -783,8 +784,8 @@ void PrintScript(const std::vector<HumanMove>& line, const Search& search,
             const auto& from = was[static_cast<std::size_t>(n)];
             const auto& to = game.Image[static_cast<std::size_t>(n)];
             if (from.Left != to.Left || from.Top != to.Top)
-                std::cout << "#   green Image" << n << ' ' << CellText(CellOfImage(from)) << " to "
-                          << CellText(CellOfImage(to)) << ", " << AnswerText(answer) << '\n';
+                std::cout << "#   green Image" << n << ' ' << CellText(CellOf(from)) << " to "
+                          << CellText(CellOf(to)) << ", " << AnswerText(answer) << '\n';
         }
         if (answer.Set == games::RuleSet::None)
             std::cout << "#   the computer makes no move" << (answer.Dropped.empty() ? "" : ", ")

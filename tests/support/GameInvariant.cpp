@@ -23,10 +23,10 @@ bool StandsOn(const ImageData& image, Cell cell) {
 
 // The cell a piece image stands on, if it stands exactly on a playable one.
 bool CellOf(const ImageData& image, Cell& cell) {
-    if ((image.Left - 28) % 40 != 0 || (image.Top - 54) % 40 != 0)
-        return false;
-    cell = {2 + (image.Left - 28) / 40, 2 + (image.Top - 54) / 40};
-    return IsPlayable(cell);
+    const auto found = CellOfImage(image);
+    if (found)
+        cell = *found;
+    return found.has_value();
 }
 
 bool OnColumnPath(Cell c) {

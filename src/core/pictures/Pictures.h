@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "../layout/LayoutTypes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -55,5 +57,9 @@ Picture IconPicture();
 
 // The logo of the information dialog: a knight beside the game's name.
 Picture LogoPicture();
+
+// The picture an image of this kind shows; an empty one for the board, which
+// the game paints, and for None.
+const Picture& PictureOf(layout::PictureKind kind);
 
 } // namespace tarvex::pictures
