@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FailurePolicy.h"
+#include "Game.h"
+#include "ImageData.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace tarvex::testing {
+namespace {
+
+TEST(CellOfImage, FindsEveryCellAndNothingBetweenOrBesideThem) {
+    for (std::int32_t c = FirstPlayable; c <= LastPlayable; ++c)
+        for (std::int32_t r = FirstPlayable; r <= LastPlayable; ++r)
+            EXPECT_EQ(CellOfImage(PieceImageOn({c, r})), (Cell{c, r}));
+    const ImageData onCell = PieceImageOn({5, 5});
+    for (const ImageData off :
+         {ImageData{onCell.Left + 1, onCell.Top}, ImageData{onCell.Left, onCell.Top - 20},
+          ImageData{PieceLeft(1), onCell.Top}, ImageData{onCell.Left, PieceTop(12)},
+          ImageData{352, 96}}) // the column mark's place beside the board
+        EXPECT_FALSE(CellOfImage(off).has_value()) << off.Left << ", " << off.Top;
+}
+
+TEST(TimerChangeFor, TheWindowsTimerMirrorsTimer1) {
+    EXPECT_EQ(TimerChangeFor({.Enabled = true}, false), TimerChange::Start);
+    EXPECT_EQ(TimerChangeFor({.Enabled = true}, true), TimerChange::None);
+    EXPECT_EQ(TimerChangeFor({.Enabled = false}, true), TimerChange::Stop);
+    EXPECT_EQ(TimerChangeFor({.Enabled = false}, false), TimerChange::None);
+}
+
+TEST(FailurePolicy, ShowsTheFirstFailureOnceAndExitsWithOneUnlessTheLoopSaidOtherwise) {
+    struct Case {
+        const char* Name;
+        int (*Body)(FailurePolicy&);
+        std::string Shown; // empty: no box
+        int Result;
+    };
+    const Case cases[] = {
+        {"clean exit", [](FailurePolicy&) { return 3; }, "", 3},
+        {"thrown", [](FailurePolicy&) -> int { throw std::runtime_error("no board"); }, "no board",
+         1},
+        {"thrown without text", [](FailurePolicy&) -> int { throw 7; }, "Unknown exception", 1},
+        {"recorded in a handler",
+         [](FailurePolicy& p) {
+             p.Record("first");
+             p.Record("second");
+             return 0;
+         },
+         "first", 1},
+        {"recorded, loop ended with 2",
+         [](FailurePolicy& p) {
+             p.Record("");
+             return 2;
+         },
+         "Unknown exception", 2},
+    };
+    for (const Case& c : cases) {
+        FailurePolicy policy;
+        std::string shown;
+        int boxes = 0;
+        const int result = policy.Run([&] { return c.Body(policy); },
+                                      [&](const std::string& text) {
+                                          shown = text;
+                                          ++boxes;
+                                      });
+        EXPECT_EQ(result, c.Result) << c.Name;
+        EXPECT_EQ(shown, c.Shown) << c.Name;
+        EXPECT_EQ(boxes, c.Shown.empty() ? 0 : 1) << c.Name;
+    }
+}
+
+} // namespace
+} // namespace tarvex::testing
