@@ -5,6 +5,8 @@
 
 #include "CellState.h"
 #include "Game.h"
+#include "QuietHost.h"
+#include "RecordingHost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,15 +18,11 @@ namespace {
 
 using namespace tarvex;
 
-class QuietHost : public GameHost {
-  public:
-    void ShowMessage(std::string_view) override { ++Messages; }
-    void SetCounterText(CounterField, std::string_view) override {}
-    int Messages = 0;
-};
-
-struct StartedGame {
-    QuietHost Host;
+// A game as the program has it after start-up and its first activation. The
+// quiet window keeps nothing: a message kept per iteration would grow the
+// benchmark's memory with its iterations.
+template <class Window = check::QuietHost> struct StartedGame {
+    Window Host;
     Game TheGame{Host};
     StartedGame() {
         TheGame.WindowCreated();
@@ -91,7 +89,7 @@ void TimeTurnsFrom(benchmark::State& state, Game& game) {
 }
 
 void ComputerTurnAtTheOpening(benchmark::State& state) {
-    StartedGame g;
+    StartedGame<> g;
     g.TheGame.BoardClicked(0, 0); // a click beside the board: the computer's turn is due
     TimeTurnsFrom(state, g.TheGame);
 }
@@ -99,7 +97,7 @@ BENCHMARK(ComputerTurnAtTheOpening);
 
 // After 24 moves of the scripted game: pieces of both sides in the middle.
 void ComputerTurnInTheMidgame(benchmark::State& state) {
-    StartedGame g;
+    StartedGame<> g;
     g.TheGame.SetObstacleMode();
     for (std::size_t i = 0; i < 24; ++i)
         PlayMove(g.TheGame, LostGame[i]);
@@ -161,7 +159,7 @@ bool SameStates(const Grid& a, const Grid& b) {
 }
 
 void ComputerTurnWorstEndgame(benchmark::State& state) {
-    StartedGame g;
+    StartedGame<check::RecordingHost> g;
     Game& game = g.TheGame;
     game.SetObstacleMode();
     SetPosition(game, WorstEndgame);
@@ -176,7 +174,7 @@ void ComputerTurnWorstEndgame(benchmark::State& state) {
                        game.Image.begin() + FirstGreenImage);
         if (game.ComputerMoved != 0 || game.AdvanceTries != 13 ||
             !SameStates(game.CellState, cells) || !piecesStay || game.GameOver != 0 ||
-            g.Host.Messages != 0 || !game.Image[26].Visible) {
+            !g.Host.Messages.empty() || !game.Image[26].Visible) {
             state.SkipWithError("the worst endgame is not a turn in which nothing moves");
             return;
         }
@@ -189,7 +187,7 @@ void ComputerTurnWorstEndgame(benchmark::State& state) {
 BENCHMARK(ComputerTurnWorstEndgame);
 
 void HitTestOfABoardClick(benchmark::State& state) {
-    StartedGame g;
+    StartedGame<> g;
     g.TheGame.HitX = 270;
     g.TheGame.HitY = 215;
     for (auto _ : state) {
@@ -200,7 +198,7 @@ void HitTestOfABoardClick(benchmark::State& state) {
 BENCHMARK(HitTestOfABoardClick);
 
 void PaintBoard(benchmark::State& state) {
-    StartedGame g;
+    StartedGame<> g;
     for (auto _ : state) {
         g.TheGame.PaintBoard();
         benchmark::DoNotOptimize(g.TheGame.Image1Canvas.Pixels().data());
@@ -212,7 +210,7 @@ BENCHMARK(PaintBoard)->Unit(benchmark::kMicrosecond);
 // starts from a copy of the new game's position (New itself would repaint
 // the board, which is PaintBoard's figure).
 void WholeScriptedGame(benchmark::State& state) {
-    StartedGame g;
+    StartedGame<> g;
     Game& game = g.TheGame;
     game.SetObstacleMode();
     const Position newGame(game);

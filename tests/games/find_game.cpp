@@ -21,6 +21,8 @@
 #include "CellState.h"
 #include "Game.h"
 #include "GameStateFields.h"
+#include "QuietHost.h"
+#include "RecordingHost.h"
 #include "TurnRows.h"
 #include "tables/AdvanceCandidates.h"
 #include "tables/CornerMoves.h"
@@ -47,18 +49,8 @@ namespace {
 
 using namespace tarvex;
 
-class QuietHost : public GameHost {
-  public:
-    void ShowMessage(std::string_view) override {}
-    void SetCounterText(CounterField, std::string_view) override {}
-};
-
-// Keeps the last message, the game's result.
-class RecordingHost : public QuietHost {
-  public:
-    void ShowMessage(std::string_view text) override { Message = text; }
-    std::string Message;
-};
+using check::QuietHost;
+using check::RecordingHost;
 
 // What changes during play; the painted board does not, so it is not copied.
 struct Position {
@@ -792,9 +784,10 @@ void PrintScript(const std::vector<HumanMove>& line, const Search& search,
                       << (answer.Dropped.empty() ? "" : AnswerText(answer).substr(9)) << "\n";
     }
     const Counts n = Count(game);
-    std::cout << "# \"" << host.Message << "\": " << n.Goal
-              << " red pieces in the green start block, " << n.Home
-              << " cells of the red start block taken\n";
+    // The last message is the game's result.
+    const std::string shown = host.Messages.empty() ? "" : host.Messages.back();
+    std::cout << "# \"" << shown << "\": " << n.Goal << " red pieces in the green start block, "
+              << n.Home << " cells of the red start block taken\n";
     std::cout << "dump\n";
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Game.h"
+#include "QuietHost.h"
 
 #include <cstdint>
 
@@ -24,16 +25,10 @@ class Lookahead {
     Move Best(const Game& game, std::int32_t firstPiece);
 
   private:
-    class QuietHost : public GameHost {
-      public:
-        void ShowMessage(std::string_view) override {}
-        void SetCounterText(CounterField, std::string_view) override {}
-    };
-
     void Load(const Game& game);
     std::int64_t Score(const Game& before) const;
 
-    QuietHost Host;
+    check::QuietHost Host;
     Game Scratch;
 };
 

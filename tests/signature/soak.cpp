@@ -10,6 +10,7 @@
 #include "GameInvariant.h"
 #include "RandomPlayer.h"
 #include "RecordingHost.h"
+#include "ShownResults.h"
 
 #include <array>
 #include <chrono>
@@ -18,7 +19,6 @@
 #include <iostream>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -27,38 +27,11 @@ using namespace tarvex;
 
 constexpr std::uint64_t SessionEvents = 10000;
 
-// What the window shows against what the game has counted; empty when they
-// agree. Adds the messages shown since the last call to `shown`.
-std::string WindowDisagreement(check::RecordingHost& host, const Game& game,
-                               std::array<std::int32_t, 3>& shown) {
-    static constexpr std::array<std::string_view, 3> Results{"You have won ", "You have lost",
-                                                             "It was a draw"};
-    for (const auto& message : host.Messages) {
-        std::size_t i = 0;
-        while (i < Results.size() && message != Results[i])
-            ++i;
-        if (i == Results.size())
-            return "a message that is no result: \"" + message + "\"";
-        ++shown[i];
-    }
-    host.Messages.clear();
-    const std::array<std::int32_t, 3> counters{game.Wins, game.Losses, game.Draws};
-    for (std::size_t i = 0; i < Results.size(); ++i) {
-        if (shown[i] != counters[i])
-            return "\"" + std::string(Results[i]) + "\" shown " + std::to_string(shown[i]) +
-                   " times for a counter of " + std::to_string(counters[i]);
-        if (host.Edits[i] != std::to_string(counters[i]))
-            return "Edit" + std::to_string(i + 1) + " shows \"" + host.Edits[i] +
-                   "\" for a counter of " + std::to_string(counters[i]);
-    }
-    return {};
-}
-
 struct Session {
     check::RecordingHost Host;
     Game TheGame{Host};
     check::GameInvariant Invariant;
-    std::array<std::int32_t, 3> Shown{};
+    check::ShownResults Shown{};
 
     Session() {
         TheGame.WindowCreated();
@@ -67,7 +40,7 @@ struct Session {
     std::string Check() {
         if (auto error = Invariant.Check(TheGame); !error.empty())
             return "the invariant fails: " + error;
-        return WindowDisagreement(Host, TheGame, Shown);
+        return check::WindowDisagreement(Host, TheGame, Shown);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "WindowTestSupport.h"
 
 #include "Cell.h"
+#include "QuietHost.h"
 #include "WinText.h"
 #include "layout/MainWindowLayout.h"
 
@@ -62,7 +63,7 @@ struct PlayTest : ::testing::Test {
     Windows W;
     tarvex::Game& Game = W.Form1.TheGame();
     // The same game, driven through its handlers directly.
-    QuietHost Host;
+    tarvex::check::QuietHost Host;
     tarvex::Game Reference{Host};
 
     void SetUp() override {

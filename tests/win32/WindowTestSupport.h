@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "GameHost.h"
-#include "MainWindow.h"
 #include "InfoDialog.h"
+#include "MainWindow.h"
 
 #include <windows.h>
 
@@ -65,11 +64,3 @@ Shot PaintedClient(const MainWindow& form);
 
 // 0x00RRGGBB of a colour value of the game (red in the low byte).
 std::uint32_t Rgb(tarvex::Color color);
-
-// A place for the game that the window tests compare with.
-class QuietHost : public tarvex::GameHost {
-  public:
-    void ShowMessage(std::string_view text) override { Messages.emplace_back(text); }
-    void SetCounterText(tarvex::CounterField, std::string_view) override {}
-    std::vector<std::string> Messages;
-};
