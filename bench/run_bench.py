@@ -21,39 +21,9 @@ import os
 import statistics
 import subprocess
 import sys
-import time
 
-started = []  # processes of the X session, ended in reverse order
-
-
-def start_xvfb():
-    read_fd, write_fd = os.pipe()
-    started.append(subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-    os.close(write_fd)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_fd, 16)
-        if not chunk:
-            raise RuntimeError("Xvfb did not start")
-        number += chunk
-    os.close(read_fd)
-    env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
-    env["DISPLAY"] = ":" + number.decode().strip()
-    env.setdefault("XDG_RUNTIME_DIR", "/tmp/runtime-" + str(os.getuid()))
-    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
-    started.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
-                                    stderr=subprocess.DEVNULL))
-    time.sleep(1.0)
-    return env
-
-
-def stop_all():
-    for p in reversed(started):
-        if p.poll() is None:
-            p.terminate()
-            p.wait()
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+import xsession  # noqa: E402
 
 
 def core(build):
@@ -105,14 +75,14 @@ def main():
 
     # The window figures first: a minute of the core benchmarks at full load
     # leaves a shared virtual machine slower for a while after, and unevenly.
-    env = start_xvfb()
+    env = xsession.start_xvfb(window_manager=True)
     try:
         print("start-up, %d pairs ..." % args.pairs, file=sys.stderr)
         runs = startup(args.build, env, args.pairs)
         print("click to answer, %d clicks ..." % args.clicks, file=sys.stderr)
         k = click(args.build, env, args.clicks)
     finally:
-        stop_all()
+        xsession.stop_all()
     print("core benchmarks ...", file=sys.stderr)
     c = core(args.build)
 

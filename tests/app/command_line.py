@@ -12,7 +12,7 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import xsession  # noqa: E402
 
 TARVEX = sys.argv[1]
@@ -66,19 +66,9 @@ def refusing_xvfb(cookie_dir):
     """An Xvfb that admits only the holders of a cookie nobody else has."""
     cookie = os.path.join(cookie_dir, "cookie")
     key = subprocess.run(["mcookie"], capture_output=True, text=True, check=True).stdout.strip()
-    read_fd, write_fd = os.pipe()
     subprocess.run(["xauth", "-f", cookie, "add", ":0", ".", key], check=True,
                    capture_output=True)
-    xsession.start(["Xvfb", "-displayfd", str(write_fd), "-auth", cookie, "-nolisten", "tcp"],
-                   pass_fds=(write_fd,))
-    os.close(write_fd)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_fd, 16)
-        assert chunk, "Xvfb did not start"
-        number += chunk
-    os.close(read_fd)
-    return ":" + number.decode().strip(), cookie
+    return xsession.start_xvfb(extra_args=["-auth", cookie])["DISPLAY"], cookie
 
 
 def main():

@@ -16,9 +16,10 @@ import subprocess
 import sys
 import time
 
-from xsession import (BOARD_LEFT, BOARD_TOP, compare, find_board, main_window, read_ppm, run,
-                      start, start_xvfb, stop_all)
-import xsession
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import screen  # noqa: E402
+from screen import BOARD_LEFT, BOARD_TOP, compare, find_board, main_window, read_ppm  # noqa: E402
+from xsession import run, start, start_xvfb, stop_all  # noqa: E402
 
 TARVEX, SIM, SHOT_DIR = sys.argv[1], sys.argv[2], sys.argv[3]
 
@@ -34,7 +35,7 @@ def simulate(script):
 
 
 def screenshot(env, name):
-    return xsession.screenshot(env, os.path.join(SHOT_DIR, name + ".png"))
+    return screen.screenshot(env, os.path.join(SHOT_DIR, name + ".png"))
 
 
 def wait_for(env, name, origin_of, images, board, timeout=10):
@@ -49,9 +50,7 @@ def wait_for(env, name, origin_of, images, board, timeout=10):
 
 
 def with_window_manager():
-    env = start_xvfb()
-    start(["openbox"], env)
-    time.sleep(0.5)
+    env = start_xvfb(window_manager=True)
     start([TARVEX], env)
     wx, wy = main_window(env)
     images, board = simulate("activate\n")

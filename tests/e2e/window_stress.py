@@ -24,8 +24,11 @@ import subprocess
 import sys
 import time
 
-import xsession
-from xsession import BOARD_LEFT, BOARD_TOP, find_board, main_window, pixel, run, start, start_xvfb
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import screen  # noqa: E402
+import xsession  # noqa: E402
+from screen import BOARD_LEFT, BOARD_TOP, find_board, main_window, pixel  # noqa: E402
+from xsession import run, start, start_xvfb  # noqa: E402
 
 PROGRAM, SHOT_DIR = sys.argv[1], sys.argv[2]
 CLICKS = int(sys.argv[3]) if len(sys.argv) > 3 else 3000
@@ -76,14 +79,14 @@ class Window:
         self.boxes_closed = 0
 
     def shot(self, name):
-        return xsession.screenshot(self.env, os.path.join(SHOT_DIR, name + ".png"))
+        return screen.screenshot(self.env, os.path.join(SHOT_DIR, name + ".png"))
 
     def visible_windows(self):
         """The program's visible windows, the main window first."""
         out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
                               str(self.process.pid)], env=self.env, capture_output=True,
                              text=True).stdout.split()
-        main = [w for w in out if int(xsession.window_info(self.env, w)["Width"]) == 554]
+        main = [w for w in out if int(screen.window_info(self.env, w)["Width"]) == 554]
         return main + [w for w in out if w not in main]
 
     def xdotool(self, *commands):
@@ -96,7 +99,7 @@ class Window:
             for _ in range(50):
                 for w in self.visible_windows():
                     if w not in known:
-                        info = xsession.window_info(self.env, w)
+                        info = screen.window_info(self.env, w)
                         return (int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
                                 int(info["Width"]), int(info["Height"]))
                 time.sleep(0.05)
@@ -192,9 +195,7 @@ def main():
     print("seed %d" % SEED, flush=True)
     os.makedirs(SHOT_DIR, exist_ok=True)
     rng = random.Random(SEED)
-    env = start_xvfb()
-    start(["openbox"], env)
-    time.sleep(0.5)
+    env = start_xvfb(window_manager=True)
     log_path = os.path.join(SHOT_DIR, "tarvex-checked.log")
     with open(log_path, "w") as log:
         process = start([PROGRAM], env, stderr=log)

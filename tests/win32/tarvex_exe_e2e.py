@@ -18,9 +18,10 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xsession import BOARD_LEFT, BOARD_TOP, compare, find_board, read_ppm  # noqa: E402
-import xsession  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [os.path.join(HERE, "..", "e2e"), os.path.join(HERE, "..", "support")]
+import screen  # noqa: E402
+from screen import BOARD_LEFT, BOARD_TOP, compare, find_board, read_ppm  # noqa: E402
 
 WINE, TARVEX, SIM, SHOT_DIR = sys.argv[1:5]
 TITLE = "^Tarvex 1.7$"
@@ -42,7 +43,7 @@ def simulate(script):
 
 
 def screenshot(name):
-    return xsession.screenshot(os.environ, os.path.join(SHOT_DIR, name + ".png"))
+    return screen.screenshot(os.environ, os.path.join(SHOT_DIR, name + ".png"))
 
 
 def windows_titled():

@@ -1,62 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the end-to-end window tests share: an X server of their own (Xvfb on a
-display number it picks itself), the processes they start, screenshots read
-as pixels, where the main window and its board stand on the screen, and the
-check of a screenshot against the board and pieces of the headless driver."""
-import os
+"""What the end-to-end window tests share besides their X display
+(tests/support/xsession.py): screenshots read as pixels, where the main
+window and its board stand on the screen, and the check of a screenshot
+against the board and pieces of the headless driver."""
 import subprocess
 import time
+
+from xsession import run
 
 BOARD_LEFT, BOARD_TOP = 8, 32  # the board in the client area below the menu bar
 BOARD_W, BOARD_H = 435, 441
 PIECE = 35
 MAROON = (128, 0, 0)
 FILL = {"green": (0, 255, 0), "red": (255, 0, 255), "mark": MAROON}
-
-started = []  # every process a test starts, ended in reverse order
-
-
-def start(args, env=None, **kw):
-    kw.setdefault("stdout", subprocess.DEVNULL)
-    kw.setdefault("stderr", subprocess.DEVNULL)
-    p = subprocess.Popen(args, env=env, **kw)
-    started.append(p)
-    return p
-
-
-def stop_all():
-    for p in reversed(started):
-        if p.poll() is None:
-            p.terminate()
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                p.kill()
-                p.wait()
-    started.clear()
-
-
-def start_xvfb():
-    """Starts Xvfb on a display number it picks itself; returns the env for it."""
-    read_fd, write_fd = os.pipe()
-    start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-          pass_fds=(write_fd,))
-    os.close(write_fd)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_fd, 16)
-        if not chunk:
-            raise RuntimeError("Xvfb did not start")
-        number += chunk
-    os.close(read_fd)
-    env = {k: v for k, v in os.environ.items()
-           if k not in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY")}
-    env["DISPLAY"] = ":" + number.decode().strip()
-    return env
-
-
-def run(args, env):
-    return subprocess.run(args, env=env, check=True, capture_output=True, text=True).stdout
 
 
 def read_ppm(data):
