@@ -66,7 +66,10 @@ void FullListing(std::vector<std::string>& lines, const std::string& title,
         const std::string row = cr.substr(cr.find(',') + 1, cr.size() - cr.find(',') - 2);
         if (col == "0")
             gridRow = "  " + grid + " row " + row + ":";
-        gridRow += " " + std::to_string(s.Numbers[i]);
+        // Appended piece by piece: GCC 12 at -O3 takes "literal" + std::string
+        // for overlapping copies (a false -Wrestrict).
+        gridRow += ' ';
+        gridRow += std::to_string(s.Numbers[i]);
         if (col == std::to_string(GridSize - 1))
             lines.push_back(gridRow);
     }
@@ -82,8 +85,12 @@ std::string Changes(const check::Snapshot& before, const check::Snapshot& after)
         if (before.Numbers[i] != after.Numbers[i])
             text += " " + names[i] + "=" + NumberText(i, after.Numbers[i]);
     for (std::size_t e = 0; e < after.Edits.size(); ++e)
-        if (before.Edits[e] != after.Edits[e])
-            text += " " + std::string(check::EditNames[e]) + "=" + Quoted(after.Edits[e]);
+        if (before.Edits[e] != after.Edits[e]) {
+            text += ' ';
+            text += check::EditNames[e];
+            text += '=';
+            text += Quoted(after.Edits[e]);
+        }
     return text;
 }
 
