@@ -16,9 +16,9 @@
 
 #include "CellState.h"
 #include "ClientArea.h"
-#include "MainWindow.h"
-#include "InfoDialog.h"
 #include "ImageControl.h"
+#include "InfoDialog.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "ClientArea.h"
-#include "MainWindow.h"
 #include "InfoDialog.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -9,8 +9,8 @@
 //   tarvex-checked: invariant broken                        (at the end)
 
 #include "GameInvariant.h"
-#include "MainWindow.h"
 #include "InfoDialog.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QPointer>
