@@ -7,6 +7,7 @@
 #include "Game.h"
 #include "QuietHost.h"
 #include "RecordingHost.h"
+#include "layout/WindowEvents.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,10 +25,7 @@ using namespace tarvex;
 template <class Window = check::QuietHost> struct StartedGame {
     Window Host;
     Game TheGame{Host};
-    StartedGame() {
-        TheGame.WindowCreated();
-        TheGame.WindowActivated();
-    }
+    StartedGame() { layout::OpenMainWindow(TheGame); }
 };
 
 // One human move of a script: the red piece and the cell it is moved to.

@@ -10,6 +10,7 @@
 #include "GameInvariant.h"
 #include "RecordingHost.h"
 #include "ShownResults.h"
+#include "layout/WindowEvents.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,8 +29,7 @@ Game& StartedGame(check::RecordingHost*& window) {
     static check::RecordingHost host;
     static const Game started = [] {
         Game game(host);
-        game.WindowCreated();
-        game.WindowActivated();
+        layout::OpenMainWindow(game);
         return game;
     }();
     static const check::RecordingHost startedHost = host;

@@ -13,8 +13,7 @@ namespace tarvex::sim {
 
 Simulator::Simulator(std::ostream& out, std::ostream& err)
     : Out(out), Err(err), Host(out), TheGame(Host) {
-    layout::RunHandler(TheGame, layout::MainWindow.OnCreate);
-    layout::RunHandler(TheGame, layout::MainWindow.OnActivate);
+    layout::OpenMainWindow(TheGame);
 }
 
 int Simulator::Run(std::istream& script) {

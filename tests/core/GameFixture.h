@@ -4,6 +4,7 @@
 #include "CellState.h"
 #include "Game.h"
 #include "RecordingHost.h"
+#include "layout/WindowEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,7 @@ class GameFixture : public ::testing::Test {
   protected:
     GameFixture() {
         host.InfoShown = true; // the information dialog is up from its creation
-        game.WindowCreated();
-        game.WindowActivated();
+        layout::OpenMainWindow(game);
     }
 
     // Empties the playing area; every piece image is parked off the board

@@ -24,6 +24,7 @@
 #include "QuietHost.h"
 #include "RecordingHost.h"
 #include "TurnRows.h"
+#include "layout/WindowEvents.h"
 #include "tables/AdvanceCandidates.h"
 #include "tables/CornerMoves.h"
 #include "tables/EndgameRules.h"
@@ -353,8 +354,7 @@ void PlayLine(Game& game, const std::string& line) {
 
 // A new game as tarvex-sim starts it, then the prefix.
 void StartGame(Game& game, const Search& search) {
-    game.WindowCreated();
-    game.WindowActivated();
+    layout::OpenMainWindow(game);
     if (search.Obstacle)
         game.SetObstacleMode();
     for (const auto& line : search.Prefix)

@@ -13,6 +13,7 @@
 #include "RandomPlayer.h"
 #include "RecordingHost.h"
 #include "StateSnapshot.h"
+#include "layout/WindowEvents.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -34,8 +35,7 @@ constexpr std::uint64_t Seed = 1;
 std::string Signature(std::uint64_t games) {
     check::RecordingHost host;
     Game game(host);
-    game.WindowCreated();
-    game.WindowActivated();
+    layout::OpenMainWindow(game);
 
     // Each snapshot goes into the hash as its changes from the one before
     // (the index and new value of every number that changed, then the three
@@ -106,8 +106,7 @@ int Usage() {
 std::string Script(std::uint64_t wanted) {
     check::RecordingHost host;
     Game game(host);
-    game.WindowCreated();
-    game.WindowActivated();
+    layout::OpenMainWindow(game);
     random::RandomPlayer player(Seed, random::SignatureMix);
     std::uint64_t started = 0;
     std::ostringstream out;

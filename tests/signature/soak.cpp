@@ -11,6 +11,7 @@
 #include "RandomPlayer.h"
 #include "RecordingHost.h"
 #include "ShownResults.h"
+#include "layout/WindowEvents.h"
 
 #include <array>
 #include <chrono>
@@ -33,10 +34,7 @@ struct Session {
     check::GameInvariant Invariant;
     check::ShownResults Shown{};
 
-    Session() {
-        TheGame.WindowCreated();
-        TheGame.WindowActivated();
-    }
+    Session() { layout::OpenMainWindow(TheGame); }
     std::string Check() {
         if (auto error = Invariant.Check(TheGame); !error.empty())
             return "the invariant fails: " + error;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTestSupport.h"
+#include "layout/WindowEvents.h"
 
 #include "Cell.h"
 #include "QuietHost.h"
@@ -66,10 +67,7 @@ struct PlayTest : ::testing::Test {
     tarvex::check::QuietHost Host;
     tarvex::Game Reference{Host};
 
-    void SetUp() override {
-        Reference.WindowCreated();
-        Reference.WindowActivated();
-    }
+    void SetUp() override { layout::OpenMainWindow(Reference); }
     // Waits for the computer's turn that a board click started.
     bool TurnDone() {
         return PumpUntil([&] { return !Game.Timer1.Enabled; });

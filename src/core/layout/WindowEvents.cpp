@@ -70,4 +70,9 @@ void RunEvent(Game& game, const WindowEvent& event) {
     }
 }
 
+void OpenMainWindow(Game& game) {
+    RunHandler(game, MainWindow.OnCreate);
+    RunHandler(game, MainWindow.OnActivate);
+}
+
 } // namespace tarvex::layout

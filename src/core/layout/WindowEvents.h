@@ -33,4 +33,8 @@ struct WindowEvent {
 // touches, as the window would.
 void RunEvent(Game& game, const WindowEvent& event);
 
+// What the main window runs when it is built and first shown: the counters,
+// then the first game.
+void OpenMainWindow(Game& game);
+
 } // namespace tarvex::layout
