@@ -16,36 +16,6 @@
 
 namespace {
 
-using tarvex::fuzz::Event;
-using tarvex::fuzz::EventKind;
-using tarvex::sim::Command;
-
-std::optional<Event> EventOf(const Command& command) {
-    switch (command.What) {
-    case Command::Kind::Activate:
-        return Event{EventKind::Activate};
-    case Command::Kind::New:
-        return Event{EventKind::New};
-    case Command::Kind::Select:
-        return Event{EventKind::Select, command.A};
-    case Command::Kind::Click:
-        return Event{EventKind::Click, command.A, command.B};
-    case Command::Kind::Tick:
-        return Event{EventKind::Tick};
-    case Command::Kind::Obstacle:
-        return Event{EventKind::Obstacle};
-    case Command::Kind::Usual:
-        return Event{EventKind::Usual};
-    case Command::Kind::Color:
-        return Event{EventKind::Color, command.A};
-    case Command::Kind::Skip:
-    case Command::Kind::Dump:
-    case Command::Kind::Board:
-        break;
-    }
-    return std::nullopt;
-}
-
 bool Convert(const std::filesystem::path& script, const std::filesystem::path& outDir) {
     std::ifstream in(script);
     if (!in) {
@@ -62,7 +32,7 @@ bool Convert(const std::filesystem::path& script, const std::filesystem::path& o
                       << parsed.Error.What << ": " << line << '\n';
             return false;
         }
-        if (const auto event = EventOf(*parsed.Ok))
+        if (const auto event = tarvex::sim::WindowEventOf(*parsed.Ok))
             tarvex::fuzz::AppendEvent(bytes, *event);
     }
     std::ofstream out(outDir / script.stem(), std::ios::binary | std::ios::trunc);

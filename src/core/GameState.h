@@ -37,8 +37,9 @@ struct GameState {
     std::int32_t MovePiece = 0;     // green image to shift
     std::int32_t MoveDX = 0;        // and its pixel offset
     std::int32_t MoveDY = 0;
-    std::int32_t FromCol =
-        0; // the corner move tried last; FromCol, FromRow: the block cell in the pull-in
+    // The corner move tried last; FromCol and FromRow are also the block cell
+    // the pull-in tries.
+    std::int32_t FromCol = 0;
     std::int32_t FromRow = 0;
     std::int32_t ToCol = 0;
     std::int32_t ToRow = 0;

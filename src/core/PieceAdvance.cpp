@@ -10,7 +10,7 @@ namespace tarvex {
 void Game::AdvancePiece() {
     if (PieceCursor >= 2 && PieceCursor <= 13) {
         const std::int32_t n = 15 - PieceCursor;
-        auto& image = Image[static_cast<std::size_t>(n)];
+        const auto& image = Image[static_cast<std::size_t>(n)];
         HitX = image.Left;
         HitY = image.Top;
         ProbeMode = 1;

@@ -36,18 +36,19 @@ struct Syntax {
     std::int32_t Min;
     std::int32_t MaxA;
     std::int32_t MaxB;
+    std::optional<layout::EventKind> Event = {}; // the player's event it stands for
 };
 
 // clang-format off
 constexpr std::array<Syntax, 10> Commands{{
-    {.Name = "activate", .Kind = Command::Kind::Activate, .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0},
-    {.Name = "new",      .Kind = Command::Kind::New,      .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0},
-    {.Name = "select",   .Kind = Command::Kind::Select,   .Numbers = 1, .TakesPath = false, .Min = 1, .MaxA = 12,  .MaxB = 0},
-    {.Name = "click",    .Kind = Command::Kind::Click,    .Numbers = 2, .TakesPath = false, .Min = 0, .MaxA = 434, .MaxB = 440},
-    {.Name = "tick",     .Kind = Command::Kind::Tick,     .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0},
-    {.Name = "obstacle", .Kind = Command::Kind::Obstacle, .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0},
-    {.Name = "usual",    .Kind = Command::Kind::Usual,    .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0},
-    {.Name = "color",    .Kind = Command::Kind::Color,    .Numbers = 1, .TakesPath = false, .Min = 1, .MaxA = 3,   .MaxB = 0},
+    {.Name = "activate", .Kind = Command::Kind::Activate, .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0,   .Event = layout::EventKind::Activate},
+    {.Name = "new",      .Kind = Command::Kind::New,      .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0,   .Event = layout::EventKind::New},
+    {.Name = "select",   .Kind = Command::Kind::Select,   .Numbers = 1, .TakesPath = false, .Min = 1, .MaxA = 12,  .MaxB = 0,   .Event = layout::EventKind::Select},
+    {.Name = "click",    .Kind = Command::Kind::Click,    .Numbers = 2, .TakesPath = false, .Min = 0, .MaxA = 434, .MaxB = 440, .Event = layout::EventKind::Click},
+    {.Name = "tick",     .Kind = Command::Kind::Tick,     .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0,   .Event = layout::EventKind::Tick},
+    {.Name = "obstacle", .Kind = Command::Kind::Obstacle, .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0,   .Event = layout::EventKind::Obstacle},
+    {.Name = "usual",    .Kind = Command::Kind::Usual,    .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0,   .Event = layout::EventKind::Usual},
+    {.Name = "color",    .Kind = Command::Kind::Color,    .Numbers = 1, .TakesPath = false, .Min = 1, .MaxA = 3,   .MaxB = 0,   .Event = layout::EventKind::Color},
     {.Name = "dump",     .Kind = Command::Kind::Dump,     .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0},
     {.Name = "board",    .Kind = Command::Kind::Board,    .Numbers = 0, .TakesPath = true,  .Min = 0, .MaxA = 0,   .MaxB = 0},
 }};
@@ -80,30 +81,9 @@ std::optional<std::int64_t> ParseNumber(std::string_view word) {
 } // namespace
 
 std::optional<layout::WindowEvent> WindowEventOf(const Command& command) {
-    using layout::EventKind;
-    switch (command.What) {
-    case Command::Kind::Activate:
-        return layout::WindowEvent{EventKind::Activate};
-    case Command::Kind::New:
-        return layout::WindowEvent{EventKind::New};
-    case Command::Kind::Select:
-        return layout::WindowEvent{EventKind::Select, command.A};
-    case Command::Kind::Click:
-        return layout::WindowEvent{EventKind::Click, command.A, command.B};
-    case Command::Kind::Tick:
-        return layout::WindowEvent{EventKind::Tick};
-    case Command::Kind::Obstacle:
-        return layout::WindowEvent{EventKind::Obstacle};
-    case Command::Kind::Usual:
-        return layout::WindowEvent{EventKind::Usual};
-    case Command::Kind::Color:
-        return layout::WindowEvent{EventKind::Color, command.A};
-    case Command::Kind::Skip:
-    case Command::Kind::Dump:
-    case Command::Kind::Board:
-        break;
-    }
-    return std::nullopt;
+    if (!command.Event)
+        return std::nullopt;
+    return layout::WindowEvent{*command.Event, command.A, command.B};
 }
 
 ParseResult ParseCommand(std::string_view line) {
@@ -125,6 +105,7 @@ ParseResult ParseCommand(std::string_view line) {
 
     Command command;
     command.What = syntax->Kind;
+    command.Event = syntax->Event;
     if (syntax->TakesPath)
         command.Path = std::string(words[1]);
     for (std::size_t i = 0; i < syntax->Numbers; ++i) {

@@ -29,6 +29,7 @@ struct Command {
     std::int32_t A = 0;
     std::int32_t B = 0;
     std::string Path;
+    std::optional<layout::EventKind> Event; // what a window command does
 };
 
 // The player's event a window command stands for; nullopt for a skipped line,
