@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindow.h"
 
-#include "ImageStack.h"
 #include "InfoDialog.h"
 #include "WinText.h"
+#include "board/ImageStack.h"
 #include "layout/Handlers.h"
 #include "layout/MainWindowLayout.h"
 #include "layout/MenuTree.h"
@@ -16,6 +16,7 @@
 
 namespace layout = tarvex::layout;
 namespace win32 = tarvex::win32;
+namespace board = tarvex::board;
 using layout::Handler;
 
 namespace {
@@ -132,7 +133,7 @@ void MainWindow::Command(int id) {
 // Any mouse button; the uppermost image under the point takes the press, so a
 // press on a piece or a mark never reaches the board beneath.
 void MainWindow::MouseDown(std::int32_t x, std::int32_t y) {
-    const layout::Control* row = win32::ImageAt(layout::MainControls, GameData.Image, x, y);
+    const layout::Control* row = board::ImageAt(layout::MainControls, GameData.Image, x, y);
     if (row == nullptr)
         return;
     if (row->Event == Handler::BoardClicked)
@@ -180,7 +181,7 @@ void MainWindow::PaintClient(HDC dc) const {
     for (const auto& row : layout::MainControls) {
         if (row.Kind != layout::ControlKind::Image)
             continue;
-        const win32::ImagePlace place = win32::PlaceOf(row, GameData.Image);
+        const board::ImagePlace place = board::PlaceOf(row, GameData.Image);
         if (!place.Visible)
             continue;
         if (row.Picture == layout::PictureKind::Board)

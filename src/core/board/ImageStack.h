@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ImageData.h"
-#include "layout/Anchoring.h"
-#include "layout/LayoutTypes.h"
+#include "../ImageData.h"
+#include "../layout/Anchoring.h"
+#include "../layout/LayoutTypes.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
-namespace tarvex::win32 {
+namespace tarvex::board {
 
-// The main window's images are drawn by the window itself rather than being
-// windows of their own. Where an image stands and whether it shows: its own
-// place from the layout, or the game's for the images that the game places.
+// The main window's images are drawn by one board control in every front end
+// rather than being controls of their own. Where an image stands, in the
+// window's client pixels, and whether it shows: its own place from the
+// layout, or the game's for the images that the game places.
 struct ImagePlace {
     layout::Rect Area;
     bool Visible = true;
@@ -44,4 +45,4 @@ inline const layout::Control* ImageAt(std::span<const layout::Control> controls,
     return nullptr;
 }
 
-} // namespace tarvex::win32
+} // namespace tarvex::board

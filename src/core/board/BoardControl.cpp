@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "BoardControl.h"
+
+#include "../layout/Handlers.h"
+#include "../layout/MainWindowLayout.h"
+#include "../pictures/Pictures.h"
+#include "ImageStack.h"
+
+#include <algorithm>
+
+namespace tarvex::board {
+
+Press PressAt(const Game& game, std::int32_t x, std::int32_t y) {
+    const layout::Control* row =
+        ImageAt(layout::MainControls, game.Image, x + BoardLeft, y + BoardTop);
+    if (row == nullptr)
+        return {};
+    if (row->Event == layout::Handler::BoardClicked)
+        return {row->Event, x, y};
+    if (row->Event == layout::Handler::None)
+        return {};
+    return {row->Event, row->ImageNumber, 0};
+}
+
+void PressBoard(Game& game, std::int32_t x, std::int32_t y) {
+    const Press press = PressAt(game, x, y);
+    layout::RunHandler(game, press.Handler, press.X, press.Y);
+}
+
+Cell CursorMoved(Cell at, BoardKey key) {
+    switch (key) {
+    case BoardKey::Left:
+        at.Col = std::max(FirstPlayable, at.Col - 1);
+        break;
+    case BoardKey::Right:
+        at.Col = std::min(LastPlayable, at.Col + 1);
+        break;
+    case BoardKey::Up:
+        at.Row = std::max(FirstPlayable, at.Row - 1);
+        break;
+    case BoardKey::Down:
+        at.Row = std::min(LastPlayable, at.Row + 1);
+        break;
+    case BoardKey::Press:
+        break;
+    }
+    return at;
+}
+
+bool PressKey(Game& game, Cell& cursor, BoardKey key) {
+    if (key != BoardKey::Press) {
+        cursor = CursorMoved(cursor, key);
+        return false;
+    }
+    const Press press = PressAt(game, CellMiddleX(cursor), CellMiddleY(cursor));
+    layout::RunHandler(game, press.Handler, press.X, press.Y);
+    return press.Handler != layout::Handler::None;
+}
+
+namespace {
+void Fill(Canvas& canvas, Color color, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+          std::int32_t y2) {
+    canvas.BrushColor = color;
+    canvas.FillRect(x1, y1, x2, y2);
+}
+
+// A one-pixel outline of the square from (left, top) of `size` pixels.
+void Outline(Canvas& canvas, Color color, std::int32_t left, std::int32_t top, std::int32_t size) {
+    const std::int32_t right = left + size;
+    const std::int32_t bottom = top + size;
+    Fill(canvas, color, left, top, right, top + 1);
+    Fill(canvas, color, left, bottom - 1, right, bottom);
+    Fill(canvas, color, left, top, left + 1, bottom);
+    Fill(canvas, color, right - 1, top, right, bottom);
+}
+
+void DrawPicture(Canvas& canvas, const pictures::Picture& picture, std::int32_t left,
+                 std::int32_t top, bool transparent) {
+    for (std::int32_t y = 0; y < picture.Height; ++y)
+        for (std::int32_t x = 0; x < picture.Width; ++x) {
+            const pictures::Rgba p = picture.At(x, y);
+            if (transparent && p.A == 0)
+                continue;
+            Fill(canvas, RgbColor(p.R, p.G, p.B), left + x, top + y, left + x + 1, top + y + 1);
+        }
+}
+} // namespace
+
+Canvas ComposeBoard(const Game& game, std::optional<Cell> focus) {
+    Canvas canvas = game.Image1Canvas;
+    for (const auto& row : layout::MainControls) {
+        if (row.Kind != layout::ControlKind::Image || row.Picture == layout::PictureKind::Board)
+            continue;
+        const ImagePlace place = PlaceOf(row, game.Image);
+        if (place.Visible)
+            DrawPicture(canvas, pictures::PictureOf(row.Picture), place.Area.Left - BoardLeft,
+                        place.Area.Top - BoardTop, row.Transparent);
+    }
+    if (focus && IsPlayable(*focus)) {
+        const std::int32_t left = CellSquareLeft(*focus);
+        const std::int32_t top = CellSquareTop(*focus);
+        Outline(canvas, clWhite, left, top, CellSquareSize);
+        Outline(canvas, clBlack, left + 1, top + 1, CellSquareSize - 2);
+        Outline(canvas, clBlack, left + 2, top + 2, CellSquareSize - 4);
+        Outline(canvas, clWhite, left + 3, top + 3, CellSquareSize - 6);
+    }
+    return canvas;
+}
+
+} // namespace tarvex::board

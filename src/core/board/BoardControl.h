@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "../Canvas.h"
+#include "../Cell.h"
+#include "../Game.h"
+#include "../layout/LayoutTypes.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace tarvex::board {
+
+// The board control of every front end: one control in the board image's
+// place (Image1, 435 x 441 at (8, 32)) that draws the painted board and the
+// 26 pictures above it and routes presses and keys. Its points are board
+// pixels, the board image's own.
+
+// What a press at (x, y) of the board control runs, as the images stack: the
+// uppermost shown picture under the point takes it (a red knight selects
+// itself, a green knight or a crossed-out mark does nothing), the board only
+// where no picture is. For BoardClicked, X and Y are the board pixels; for
+// RedPieceClicked, X is the image number.
+struct Press {
+    layout::Handler Handler = layout::Handler::None;
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    friend constexpr bool operator==(const Press&, const Press&) = default;
+};
+Press PressAt(const Game& game, std::int32_t x, std::int32_t y);
+
+// Runs a press at (x, y) of the board control through the game's handlers.
+void PressBoard(Game& game, std::int32_t x, std::int32_t y);
+
+// Keyboard play: a cursor cell that the arrow keys move over the board
+// (stopping at its sides) and that Space or Enter presses in its middle,
+// exactly as the mouse would. It starts on the red start block's top-left
+// cell, next to the pieces a player moves first.
+enum class BoardKey { Left, Right, Up, Down, Press };
+inline constexpr Cell CursorStart{9, 8};
+
+// The cell the cursor reaches from `at` with an arrow key; `at` for Press.
+Cell CursorMoved(Cell at, BoardKey key);
+
+// The middle of a cell in board pixels: inside the cell's hit window and
+// inside a piece picture standing there.
+constexpr std::int32_t CellMiddleX(Cell cell) {
+    return CellLeftOf(cell.Col) + CellPixels / 2;
+}
+constexpr std::int32_t CellMiddleY(Cell cell) {
+    return CellTopOf(cell.Row) + CellPixels / 2;
+}
+
+// A key pressed on the board control: an arrow moves `cursor`, Space or
+// Enter presses the middle of its cell through the game. Returns true when
+// the game ran a handler.
+bool PressKey(Game& game, Cell& cursor, BoardKey key);
+
+// The square of a cell between its grid lines, in board pixels, and the focus
+// frame drawn just inside it: white, two pixels of black, white, so that it
+// shows on every colour scheme and over any picture.
+inline constexpr std::int32_t FocusFrameWidth = 4;
+constexpr std::int32_t CellSquareLeft(Cell cell) {
+    return 19 + CellPixels * (cell.Col - FirstPlayable);
+}
+constexpr std::int32_t CellSquareTop(Cell cell) {
+    return 19 + CellPixels * (cell.Row - FirstPlayable);
+}
+inline constexpr std::int32_t CellSquareSize = 39;
+
+// What the board control shows: the painted board, the shown pictures in
+// their stacking order (white pixels of a transparent picture let the board
+// through), and the focus frame on `focus` when the control has the keyboard
+// focus.
+Canvas ComposeBoard(const Game& game, std::optional<Cell> focus);
+
+} // namespace tarvex::board

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/BoardControl.h"
+#include "CellState.h"
+#include "GameFixture.h"
+#include "board/Descriptions.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvex::testing {
+namespace {
+
+using board::BoardKey;
+using layout::Handler;
+
+class BoardControl : public GameFixture {};
+
+TEST_F(BoardControl, APressGoesToTheUppermostPictureAndToTheBoardOnlyWhereNoneIs) {
+    const Cell red{9, 8};   // red piece 1 at the start
+    const Cell green{2, 2}; // image 2
+    struct Case {
+        const char* Where;
+        std::int32_t X, Y;
+        board::Press Expected;
+    };
+    const std::int32_t redX = CellLeftOf(red.Col), redY = CellTopOf(red.Row);
+    const Case cases[] = {
+        {"middle of a red knight",
+         board::CellMiddleX(red),
+         board::CellMiddleY(red),
+         {Handler::RedPieceClicked, RedImageOf(1), 0}},
+        {"a red knight's transparent corner",
+         redX,
+         redY + 2,
+         {Handler::RedPieceClicked, RedImageOf(1), 0}},
+        {"the strip of an occupied cell right of its picture",
+         redX + 36,
+         redY + 20,
+         {Handler::BoardClicked, redX + 36, redY + 20}},
+        {"the top row of an occupied cell",
+         redX + 10,
+         redY + 1,
+         {Handler::BoardClicked, redX + 10, redY + 1}},
+        {"a green knight", board::CellMiddleX(green), board::CellMiddleY(green), {}},
+        {"an empty cell",
+         board::CellMiddleX({6, 6}),
+         board::CellMiddleY({6, 6}),
+         {Handler::BoardClicked, board::CellMiddleX({6, 6}), board::CellMiddleY({6, 6})}},
+        {"the margin", 3, 430, {Handler::BoardClicked, 3, 430}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(board::PressAt(game, c.X, c.Y), c.Expected) << c.Where;
+
+    // A shown crossed-out mark takes the press; a hidden one lets it through.
+    const Cell marked{6, 6};
+    EXPECT_EQ(board::PressAt(game, board::CellMiddleX(marked), board::CellMiddleY(marked)).Handler,
+              Handler::BoardClicked);
+    game.Image[ColumnMarkImage] = PieceImageOn(marked);
+    EXPECT_EQ(board::PressAt(game, board::CellMiddleX(marked), board::CellMiddleY(marked)),
+              board::Press{});
+}
+
+TEST_F(BoardControl, ArrowKeysStopAtTheSidesOfTheBoard) {
+    EXPECT_EQ(board::CursorMoved({2, 5}, BoardKey::Left), (Cell{2, 5}));
+    EXPECT_EQ(board::CursorMoved({11, 5}, BoardKey::Right), (Cell{11, 5}));
+    EXPECT_EQ(board::CursorMoved({4, 2}, BoardKey::Up), (Cell{4, 2}));
+    EXPECT_EQ(board::CursorMoved({4, 11}, BoardKey::Down), (Cell{4, 11}));
+    EXPECT_EQ(board::CursorMoved({4, 4}, BoardKey::Down), (Cell{4, 5}));
+    EXPECT_EQ(board::CursorMoved({4, 4}, BoardKey::Press), (Cell{4, 4}));
+    Cell cursor = board::CursorStart;
+    for (int i = 0; i < 20; ++i)
+        board::PressKey(game, cursor, BoardKey::Up);
+    EXPECT_EQ(cursor, (Cell{9, 2}));
+}
+
+// Keys alone make a move: walk to a red knight, press, walk to a knight's
+// step away, press; the computer then answers as it does a click.
+TEST_F(BoardControl, KeysSelectAndMoveARedKnightLikeTheMouse) {
+    Cell cursor = board::CursorStart; // (9, 8): red piece 1
+    EXPECT_TRUE(board::PressKey(game, cursor, BoardKey::Press));
+    EXPECT_EQ(game.SelectedPiece, 1);
+    EXPECT_EQ(board::DescribeCell(game, cursor), "red knight 1, selected");
+    const Images before = game.Image;
+    board::PressKey(game, cursor, BoardKey::Up);
+    board::PressKey(game, cursor, BoardKey::Up);
+    board::PressKey(game, cursor, BoardKey::Left); // (8, 6): step 1
+    EXPECT_TRUE(board::PressKey(game, cursor, BoardKey::Press));
+    EXPECT_EQ(game.CellState.At(8, 6), csHuman);
+    EXPECT_EQ(game.CellState.At(9, 8), csEmpty);
+    EXPECT_TRUE(game.Timer1.Enabled);
+    EXPECT_EQ(board::DescribeChanges(before, game.Image), "Red knight 1 to column 7, row 5.");
+    EXPECT_EQ(board::DescribeCell(game, cursor), "red knight 1");
+    EXPECT_TRUE(ImagesMatchGrids(game));
+}
+
+TEST_F(BoardControl, PressingAGreenKnightDoesNothingAndAnEmptyCellIsAMove) {
+    Cell cursor{2, 2};
+    EXPECT_FALSE(board::PressKey(game, cursor, BoardKey::Press));
+    EXPECT_FALSE(game.Timer1.Enabled);
+    cursor = {6, 6};
+    EXPECT_TRUE(board::PressKey(game, cursor, BoardKey::Press));
+    EXPECT_TRUE(game.Timer1.Enabled); // every board click counts as a move
+}
+
+TEST_F(BoardControl, CellsAreDescribedByWhatTheirPicturesShow) {
+    EXPECT_EQ(board::DescribeCell(game, {11, 11}), "red knight 12");
+    EXPECT_EQ(board::DescribeCell(game, {4, 5}), "green knight");
+    EXPECT_EQ(board::DescribeCell(game, {6, 6}), "empty");
+    game.Image[RowMarkImage] = PieceImageOn({6, 6});
+    EXPECT_EQ(board::DescribeCell(game, {6, 6}), "crossed out");
+    EXPECT_EQ(board::CellName({2, 2}), "column 1, row 1");
+    EXPECT_EQ(board::CellName({11, 10}), "column 10, row 9");
+}
+
+TEST_F(BoardControl, ChangesAreToldOnePictureAtATime) {
+    const Images start = game.Image;
+    Images after = start;
+    after[2] = PieceImageOn({3, 4});
+    after[ColumnMarkImage] = PieceImageOn({5, 2});
+    EXPECT_EQ(
+        board::DescribeChanges(start, after),
+        "Green knight from column 1, row 1 to column 2, row 3. Crossed out: column 4, row 1.");
+    EXPECT_EQ(board::DescribeChanges(start, start), "");
+    after[3] = PieceImageOn({4, 4});
+    after[RedImageOf(5)] = PieceImageOn({8, 7});
+    EXPECT_EQ(board::DescribeChanges(after, start), "New game: every knight on its start square.");
+}
+
+TEST_F(BoardControl, TheBoardShowsThePicturesAboveThePaintedBoardAndTheFocusFrame) {
+    const Canvas plain = board::ComposeBoard(game, std::nullopt);
+    const Cell red{9, 8};
+    // The knight's fill, its transparent corner, and an empty cell.
+    EXPECT_EQ(plain.Pixel(board::CellMiddleX(red), board::CellMiddleY(red)), clFuchsia);
+    EXPECT_EQ(plain.Pixel(CellLeftOf(red.Col), CellTopOf(red.Row) + 2),
+              game.Image1Canvas.Pixel(CellLeftOf(red.Col), CellTopOf(red.Row) + 2));
+    EXPECT_EQ(plain.Pixel(board::CellMiddleX({6, 6}), board::CellMiddleY({6, 6})),
+              game.Image1Canvas.Pixel(board::CellMiddleX({6, 6}), board::CellMiddleY({6, 6})));
+    // Hidden marks are not drawn: apart from the pieces, the board is the painted one.
+    std::int32_t differing = 0;
+    for (std::int32_t y = 0; y < BoardHeight; ++y)
+        for (std::int32_t x = 0; x < BoardWidth; ++x)
+            differing += plain.Pixel(x, y) != game.Image1Canvas.Pixel(x, y);
+    EXPECT_GT(differing, 0);
+
+    const Cell focus{6, 6};
+    const Canvas framed = board::ComposeBoard(game, focus);
+    const std::int32_t left = board::CellSquareLeft(focus), top = board::CellSquareTop(focus);
+    EXPECT_EQ(framed.Pixel(left, top + 10), clWhite);
+    EXPECT_EQ(framed.Pixel(left + 1, top + 10), clBlack);
+    EXPECT_EQ(framed.Pixel(left + 2, top + 10), clBlack);
+    EXPECT_EQ(framed.Pixel(left + 3, top + 10), clWhite);
+    EXPECT_EQ(framed.Pixel(left + 10, top + board::CellSquareSize - 2), clBlack);
+    // Nothing outside the frame changes; the grid lines around it stay.
+    EXPECT_EQ(framed.Pixel(left - 1, top + 10), plain.Pixel(left - 1, top + 10));
+    EXPECT_EQ(framed.Pixel(left + board::CellSquareSize, top + 10),
+              plain.Pixel(left + board::CellSquareSize, top + 10));
+    EXPECT_EQ(framed.Pixel(left + 10, top + 10), plain.Pixel(left + 10, top + 10));
+}
+
+} // namespace
+} // namespace tarvex::testing
