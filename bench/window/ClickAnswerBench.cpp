@@ -5,8 +5,8 @@
 // Each sample selects a red piece, then clicks a free knight target of it on
 // the board with QTest. Event filters stamp the moments without changing what
 // the window does: the click's return, the tick of Timer1, and the end of the
-// paint of the green piece that moved (its paint event is delivered from the
-// filter, so the stamp follows the drawing). Games that end are restarted
+// board control's first paint after the tick (its paint event is delivered
+// from the filter, so the stamp follows the drawing). Games that end are restarted
 // with New; the answer that announces a result (its message box) is not
 // sampled, nor a turn in which the computer made no move.
 //
@@ -14,9 +14,9 @@
 // click's own handling, of the wait for the timer and of the part after the
 // tick.
 
+#include "BoardControl.h"
 #include "CellState.h"
 #include "ClientArea.h"
-#include "ImageControl.h"
 #include "InfoDialog.h"
 #include "MainWindow.h"
 
@@ -44,13 +44,12 @@ double Ms(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// Stamps the tick of Timer1 and the painting of the moved green piece.
+// Stamps the tick of Timer1 and the board's painting of the computer's move.
 class Stamps : public QObject {
   public:
     std::optional<Clock::time_point> Tick;
     std::optional<Clock::time_point> Painted;
-    std::array<QPoint, 14> GreenBefore{}; // where the green images stood before the click
-    std::array<QWidget*, 14> Greens{};
+    QWidget* Board = nullptr;
     QEventLoop Wait; // runs from the click until the answer is painted
 
   protected:
@@ -61,14 +60,12 @@ class Stamps : public QObject {
         }
         if (event->type() != QEvent::Paint || !Tick || Painted)
             return false;
-        for (std::size_t n = 2; n < Greens.size(); ++n)
-            if (watched == Greens[n] && Greens[n]->pos() != GreenBefore[n]) {
-                watched->event(event); // paint it now, then stamp
-                Painted = Clock::now();
-                Wait.quit();
-                return true;
-            }
-        return false;
+        if (watched != Board)
+            return false;
+        watched->event(event); // paint it now, then stamp
+        Painted = Clock::now();
+        Wait.quit();
+        return true;
     }
 };
 
@@ -139,14 +136,12 @@ int main(int argc, char** argv) {
     }
     auto& game = form1.TheGame();
     auto* area = form1.Client();
-    auto* board = area->Find<tarvex::app::ImageControl>("Image1");
+    auto* board = form1.Board();
     auto* timer = form1.findChild<QTimer*>(QStringLiteral("Timer1"));
     Stamps stamps;
     timer->installEventFilter(&stamps);
-    for (std::size_t n = 2; n < stamps.Greens.size(); ++n) {
-        stamps.Greens[n] = area->Find<QWidget>("Image" + std::to_string(n));
-        stamps.Greens[n]->installEventFilter(&stamps);
-    }
+    stamps.Board = board;
+    board->installEventFilter(&stamps);
     // A result's message box is closed as soon as it shows.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
@@ -177,11 +172,11 @@ int main(int argc, char** argv) {
             QTest::qWait(20);
             continue;
         }
-        QTest::mousePress(area->Find<QWidget>("Image" + std::to_string(13 + move->Piece)),
-                          Qt::LeftButton, {}, QPoint(17, 17));
+        const auto& red = game.Image[static_cast<std::size_t>(tarvex::RedImageOf(move->Piece))];
+        QTest::mousePress(
+            board, Qt::LeftButton, {},
+            QPoint(red.Left - tarvex::BoardLeft + 17, red.Top - tarvex::BoardTop + 17));
         QTest::qWait(20); // let the window settle before the timed click
-        for (std::size_t n = 2; n < stamps.Greens.size(); ++n)
-            stamps.GreenBefore[n] = stamps.Greens[n]->pos();
         stamps.Tick.reset();
         stamps.Painted.reset();
         const std::int32_t overBefore = game.GameOver;

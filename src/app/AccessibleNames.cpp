@@ -1,20 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleNames.h"
 
-#include "Cell.h"
-
 #include <QLabel>
 
 namespace tarvex::app {
 
 namespace {
-QString OnCell(const QString& what, const ImageData& placed) {
-    const auto cell = CellOfImage(placed);
-    if (!cell)
-        return what;
-    return QStringLiteral("%1 on (%2, %3)").arg(what).arg(cell->Col).arg(cell->Row);
-}
-
 QString PictureName(layout::PictureKind picture) {
     switch (picture) {
     case layout::PictureKind::Board:
@@ -26,15 +17,6 @@ QString PictureName(layout::PictureKind picture) {
     }
 }
 } // namespace
-
-QString PlacedImageName(std::int32_t imageNumber, const ImageData& placed) {
-    if (imageNumber >= FirstRedImage && imageNumber <= LastRedImage)
-        return OnCell(QStringLiteral("Red piece %1").arg(imageNumber - FirstRedImage + 1), placed);
-    if (imageNumber >= FirstGreenImage && imageNumber <= LastGreenImage)
-        return OnCell(QStringLiteral("Green piece"), placed);
-    return placed.Visible ? OnCell(QStringLiteral("Crossed-out mark"), placed)
-                          : QStringLiteral("Crossed-out mark");
-}
 
 void SetAccessibleName(QWidget* widget, const QString& name) {
     if (widget->accessibleName() != name)

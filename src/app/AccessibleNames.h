@@ -13,10 +13,6 @@
 
 namespace tarvex::app {
 
-// The name a screen reader gives a picture the game places: "Red piece 1 on
-// (9, 8)", "Green piece on (2, 2)", "Crossed-out mark on (5, 3)".
-QString PlacedImageName(std::int32_t imageNumber, const ImageData& placed);
-
 // Sets the name only when it changes, so that assistive technologies hear of
 // real changes only.
 void SetAccessibleName(QWidget* widget, const QString& name);
@@ -24,8 +20,8 @@ void SetAccessibleName(QWidget* widget, const QString& name);
 // Names the controls of a window whose captions do not name them: the board,
 // the logo and the text area by what they show, each edit field by the label
 // just above it (which also becomes the field's buddy). Buttons and labels
-// are named by their captions already; the pictures the game places are
-// named by their window as they move.
+// are named by their captions already; the board's cells name what stands
+// on them.
 void NameControls(const std::vector<std::pair<const layout::Control*, QWidget*>>& controls);
 
 } // namespace tarvex::app

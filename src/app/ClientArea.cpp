@@ -2,6 +2,7 @@
 #include "ClientArea.h"
 
 #include "AccessibleNames.h"
+#include "BoardControl.h"
 #include "Fonts.h"
 #include "ImageControl.h"
 #include "Pixmaps.h"
@@ -33,7 +34,8 @@ ClientArea::ClientArea(std::span<const layout::Control> controls, const layout::
                        QWidget* parent)
     : QWidget(parent) {
     for (const auto& row : controls) {
-        if (row.Kind == layout::ControlKind::Timer)
+        // The pictures the game places are drawn by the board control.
+        if (row.Kind == layout::ControlKind::Timer || row.PlacedByGame)
             continue;
         QWidget* widget = Create(row, windowFont);
         widget->setObjectName(ToQString(row.Name));
@@ -80,6 +82,9 @@ QWidget* ClientArea::Create(const layout::Control& row, const layout::Font& wind
         return memo;
     }
     case layout::ControlKind::Image:
+        if (row.Picture == layout::PictureKind::Board)
+            return new BoardControl(this);
+        break;
     case layout::ControlKind::Timer:
         break;
     }
@@ -88,10 +93,16 @@ QWidget* ClientArea::Create(const layout::Control& row, const layout::Font& wind
     return image;
 }
 
+// The described stops in their order, then the board, which keyboard play
+// adds after them.
 void ClientArea::SetTabOrder(std::span<const layout::Control> controls) {
-    for (const auto& [row, widget] : Controls)
-        if (row->TabOrder < 0)
+    QWidget* board = nullptr;
+    for (const auto& [row, widget] : Controls) {
+        if (auto* b = qobject_cast<BoardControl*>(widget))
+            board = b;
+        else if (row->TabOrder < 0)
             widget->setFocusPolicy(Qt::NoFocus);
+    }
     QWidget* previous = nullptr;
     for (const layout::Control* stop : layout::TabStops(controls)) {
         QWidget* widget = Find<QWidget>(stop->Name);
@@ -99,6 +110,11 @@ void ClientArea::SetTabOrder(std::span<const layout::Control> controls) {
             setTabOrder(previous, widget);
         previous = widget;
     }
+    if (previous != nullptr && board != nullptr)
+        setTabOrder(previous, board);
+    // The window opens with the keyboard on its first stop.
+    if (const auto stops = layout::TabStops(controls); !stops.empty())
+        Find<QWidget>(stops.front()->Name)->setFocus();
 }
 
 void ClientArea::resizeEvent(QResizeEvent* event) {

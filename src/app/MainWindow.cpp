@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindow.h"
 
-#include "AccessibleNames.h"
+#include "Announcer.h"
+#include "BoardControl.h"
 #include "ClientArea.h"
 #include "Fonts.h"
-#include "ImageControl.h"
 #include "InfoDialog.h"
 #include "Pixmaps.h"
+#include "board/Descriptions.h"
 #include "layout/Handlers.h"
 #include "layout/MainWindowLayout.h"
 #include "layout/MenuTree.h"
@@ -43,9 +44,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), GameData(*this) {
     Area = new app::ClientArea(layout::MainControls, window.WindowFont, this);
     Area->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(Area);
-    for (std::int32_t n = 1; n < tarvex::ImageCount; ++n)
-        Images[static_cast<std::size_t>(n)] =
-            Area->Find<app::ImageControl>("Image" + std::to_string(n));
+    BoardArea = Area->Find<app::BoardControl>("Image1");
+    Speaker = new app::Announcer(Area);
     Counters = {Area->Find<QLineEdit>("Edit1"), Area->Find<QLineEdit>("Edit2"),
                 Area->Find<QLineEdit>("Edit3")};
     Timer1 = new QTimer(this);
@@ -101,14 +101,12 @@ void MainWindow::ConnectControls() {
                     [this, h = row.Event] { Run(h); });
             break;
         case layout::ControlKind::Image:
-            connect(Images[static_cast<std::size_t>(row.ImageNumber)],
-                    &app::ImageControl::MouseDown, this,
-                    [this, h = row.Event, n = row.ImageNumber](QPoint p) {
-                        if (h == Handler::BoardClicked)
-                            Run(h, p.x(), p.y());
-                        else
-                            Run(h, n);
-                    });
+            // The board control hands each press to the handler of the
+            // picture it lands on, or of the board.
+            if (row.Picture == layout::PictureKind::Board)
+                BoardArea->Attach(&GameData, [this](const tarvex::board::Press& press) {
+                    Run(press.Handler, press.X, press.Y);
+                });
             break;
         case layout::ControlKind::Timer:
             Timer1->setInterval(row.Interval);
@@ -125,21 +123,14 @@ void MainWindow::Run(Handler handler, std::int32_t x, std::int32_t y) {
     ShowGameState();
 }
 
-// Moves and shows the piece images where the game has them, names them by
-// their cells for assistive technologies, and mirrors the game's Timer1:
-// started when the game enables it and it is not running, stopped when the
-// game disables it.
+// Draws the board anew when the game has moved, shown or hidden a picture,
+// tells what changed, and mirrors the game's Timer1: started when the game
+// enables it and it is not running, stopped when the game disables it.
 void MainWindow::ShowGameState() {
-    for (std::int32_t n = tarvex::FirstGreenImage; n < tarvex::ImageCount; ++n) {
-        const auto& placed = GameData.Image[static_cast<std::size_t>(n)];
-        auto& shown = ShownImages[static_cast<std::size_t>(n)];
-        if (shown == placed)
-            continue;
-        shown = placed;
-        auto* image = Images[static_cast<std::size_t>(n)];
-        image->move(placed.Left, placed.Top);
-        image->setVisible(placed.Visible);
-        app::SetAccessibleName(image, app::PlacedImageName(n, placed));
+    if (ShownImages != GameData.Image) {
+        ShownImages = GameData.Image;
+        BoardArea->Refresh();
+        TellChanges();
     }
     switch (tarvex::TimerChangeFor(GameData.Timer1, Timer1->isActive())) {
     case tarvex::TimerChange::Start:
@@ -153,8 +144,17 @@ void MainWindow::ShowGameState() {
     }
 }
 
+void MainWindow::TellChanges() {
+    const std::string changes = tarvex::board::DescribeChanges(ToldImages, GameData.Image);
+    ToldImages = GameData.Image;
+    if (!changes.empty())
+        Speaker->Announce(app::ToQString(changes));
+}
+
+// The result is told as it is shown, after the move that led to it.
 void MainWindow::ShowMessage(std::string_view text) {
     ShowGameState();
+    Speaker->Announce(app::ToQString(text));
     QMessageBox box(this);
     box.setWindowTitle(app::ToQString(layout::ApplicationTitle));
     box.setText(app::ToQString(text));
@@ -167,7 +167,8 @@ void MainWindow::SetCounterText(tarvex::CounterField field, std::string_view tex
 }
 
 void MainWindow::BoardPainted() {
-    Images[1]->SetPicture(app::ToImage(GameData.Image1Canvas));
+    if (BoardArea != nullptr)
+        BoardArea->Refresh();
 }
 
 void MainWindow::ShowInfoDialog() {

@@ -15,8 +15,9 @@
 class QLineEdit;
 
 namespace tarvex::app {
+class Announcer;
+class BoardControl;
 class ClientArea;
-class ImageControl;
 } // namespace tarvex::app
 
 class InfoDialog;
@@ -33,6 +34,8 @@ class MainWindow : public QMainWindow, public tarvex::GameHost {
     const tarvex::Game& TheGame() const { return GameData; }
     void SetInfoDialog(InfoDialog* dialog) { Dialog = dialog; }
     tarvex::app::ClientArea* Client() const { return Area; }
+    tarvex::app::BoardControl* Board() const { return BoardArea; }
+    tarvex::app::Announcer* Voice() const { return Speaker; }
 
     // What the game asks of the window.
     void ShowMessage(std::string_view text) override;
@@ -52,14 +55,18 @@ class MainWindow : public QMainWindow, public tarvex::GameHost {
     // Runs one handler of the game, then shows what it changed.
     void Run(tarvex::layout::Handler handler, std::int32_t x = 0, std::int32_t y = 0);
     void ShowGameState();
+    // Tells assistive technologies what changed on the board since last told.
+    void TellChanges();
 
     tarvex::Game GameData;
     tarvex::app::ClientArea* Area = nullptr;
-    std::array<tarvex::app::ImageControl*, tarvex::ImageCount> Images{};
+    tarvex::app::BoardControl* BoardArea = nullptr;
+    tarvex::app::Announcer* Speaker = nullptr;
     std::array<QLineEdit*, 3> Counters{};
-    // What the images show now, so that only the ones the game has changed
-    // are moved, shown or hidden and renamed; empty before the first showing.
-    std::array<std::optional<tarvex::ImageData>, tarvex::ImageCount> ShownImages{};
+    // The pictures as the board control shows them, so that it is drawn anew
+    // only when the game has moved, shown or hidden one; and as last told.
+    std::optional<tarvex::Images> ShownImages;
+    tarvex::Images ToldImages{};
     QTimer* Timer1 = nullptr;
     QPointer<InfoDialog> Dialog;
     bool FirstShown = false;

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Announcer.h"
 #include "AppTestSupport.h"
+#include "BoardControl.h"
 #include "CellState.h"
 #include "Fonts.h"
 #include "layout/InfoDialogLayout.h"
@@ -27,19 +29,39 @@ void CollectMenuNames(QAccessibleInterface* menu, QStringList& names) {
     }
 }
 
-// Every piece is named by the cell the game has it on: a red piece on a cell
-// of the human's, a green piece on one of the computer's.
-void CheckPieceNamesMatchTheBoard(const Windows& w) {
-    static const QRegularExpression pattern(R"(^(Red piece \d+|Green piece) on \((\d+), (\d+)\)$)");
-    for (int n = 2; n <= 25; ++n) {
-        const QString name = NameOf(w.Main<QWidget>("Image" + std::to_string(n)));
-        const auto match = pattern.match(name);
-        QVERIFY2(match.hasMatch(), qPrintable(name));
-        const int state =
-            w.Form1.TheGame().CellState.At(match.captured(2).toInt(), match.captured(3).toInt());
-        QCOMPARE(state, int(n >= 14 ? tarvex::csHuman : tarvex::csComputer));
-        QCOMPARE(match.captured(1).startsWith("Red"), n >= 14);
-    }
+// The board's accessible table: 10 x 10 cells, each named by what stands on
+// it as the grids have it and described by its place.
+void CheckCellsMatchTheBoard(const Windows& w) {
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.Form1.Board());
+    QVERIFY(board != nullptr);
+    QCOMPARE(board->role(), QAccessible::Table);
+    QCOMPARE(board->text(QAccessible::Name), QString("Board"));
+    QAccessibleTableInterface* table = board->tableInterface();
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->rowCount(), 10);
+    QCOMPARE(table->columnCount(), 10);
+    QCOMPARE(board->childCount(), 100);
+    static const QRegularExpression red(R"(^red knight \d+(, selected)?$)");
+    for (int row = 0; row < 10; ++row)
+        for (int column = 0; column < 10; ++column) {
+            QAccessibleInterface* cell = table->cellAt(row, column);
+            QCOMPARE(cell->role(), QAccessible::Cell);
+            QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
+            QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
+            QCOMPARE(cell->text(QAccessible::Description),
+                     QString("column %1, row %2").arg(column + 1).arg(row + 1));
+            const QString name = cell->text(QAccessible::Name);
+            switch (w.Form1.TheGame().CellState.At(column + 2, row + 2)) {
+            case tarvex::csHuman:
+                QVERIFY2(red.match(name).hasMatch(), qPrintable(name));
+                break;
+            case tarvex::csComputer:
+                QCOMPARE(name, QString("green knight"));
+                break;
+            default:
+                QVERIFY2(name == "empty" || name == "crossed out", qPrintable(name));
+            }
+        }
 }
 } // namespace
 
@@ -47,15 +69,15 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
   private slots:
     // Every control of both windows and every menu and menu item has a
-    // name; the board, the pieces, the counters and the buttons by what they
-    // are or say.
+    // name; the board, the counters and the buttons by what they are or say,
+    // the board's cells by what stands on them.
     void everyControlHasAName() {
         Windows w;
         for (const auto& [rows, area] :
              {std::pair{std::span<const layout::Control>(layout::MainControls), w.Form1.Client()},
               std::pair{std::span<const layout::Control>(layout::InfoControls), w.Form2.Client()}})
             for (const auto& row : rows)
-                if (row.Kind != layout::ControlKind::Timer)
+                if (row.Kind != layout::ControlKind::Timer && !row.PlacedByGame) // cells below
                     QVERIFY2(!NameOf(area->Find<QWidget>(row.Name)).isEmpty(), row.Name.data());
         QStringList menus;
         CollectMenuNames(QAccessible::queryAccessibleInterface(w.Form1.menuBar()), menus);
@@ -68,10 +90,6 @@ class AccessibilityTest : public QObject {
             const char* Name;
         } named[] = {
             {w.Main<QWidget>("Image1"), "Board"},
-            {w.Main<QWidget>("Image14"), "Red piece 1 on (9, 8)"},
-            {w.Main<QWidget>("Image25"), "Red piece 12 on (11, 11)"},
-            {w.Main<QWidget>("Image2"), "Green piece on (2, 2)"},
-            {w.Main<QWidget>("Image26"), "Crossed-out mark"},
             {w.Main<QWidget>("Edit1"), "You have won"},
             {w.Main<QWidget>("Edit2"), "You have lost"},
             {w.Main<QWidget>("Edit3"), "It was a draw"},
@@ -82,20 +100,62 @@ class AccessibilityTest : public QObject {
         };
         for (const auto& c : named)
             QCOMPARE(NameOf(c.Control), QString(c.Name));
-        CheckPieceNamesMatchTheBoard(w);
+        CheckCellsMatchTheBoard(w);
+        QAccessibleTableInterface* table =
+            QAccessible::queryAccessibleInterface(w.Form1.Board())->tableInterface();
+        QCOMPARE(table->cellAt(6, 9)->text(QAccessible::Name), QString("red knight 3"));
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QString("green knight"));
+        QCOMPARE(table->cellAt(4, 4)->text(QAccessible::Name), QString("empty"));
     }
 
-    // Red piece 1 moves from (9, 8) to (8, 6); its name follows it, and
-    // every piece still names its cell after the computer's answer.
-    void pieceNamesFollowTheMoves() {
+    // Red piece 1 moves from (9, 8) to (8, 6) by keys: the cursor's cell has
+    // the focus, the selected knight says so, the cells follow the move, and
+    // the move and the computer's answer are told through the announcer.
+    void cellsAndAnnouncementsFollowTheMoves() {
         Windows w;
-        QWidget* piece = w.Main<QWidget>("Image14");
-        QTest::mousePress(piece, Qt::LeftButton, {}, QPoint(17, 17));
-        QTest::mousePress(w.Main<QWidget>("Image1"), Qt::LeftButton, {}, QPoint(270, 190));
-        QCOMPARE(NameOf(piece), QString("Red piece 1 on (8, 6)"));
+        auto* board = w.Form1.Board();
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(board);
+        board->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(board->hasFocus());
+        QAccessibleInterface* focused = table->focusChild();
+        QVERIFY(focused != nullptr);
+        QCOMPARE(focused->tableCellInterface()->rowIndex(), 6);
+        QCOMPARE(focused->tableCellInterface()->columnIndex(), 7);
+        QVERIFY(focused->state().focused);
+        QTest::keyClick(board, Qt::Key_Space);
+        QCOMPARE(focused->text(QAccessible::Name), QString("red knight 1, selected"));
+        QVERIFY(focused->state().selected);
+        QCOMPARE(table->tableInterface()->selectedCellCount(), 1);
+
+        for (const auto key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Left})
+            QTest::keyClick(board, key);
+        QCOMPARE(table->focusChild()->text(QAccessible::Description), QString("column 7, row 5"));
+        QTest::keyClick(board, Qt::Key_Space);
+        QCOMPARE(table->focusChild()->text(QAccessible::Name), QString("red knight 1"));
+        QCOMPARE(w.Form1.Voice()->Said(), QString("Red knight 1 to column 7, row 5."));
         QTRY_VERIFY(!w.Form1.TheGame().Timer1.Enabled);
         QCOMPARE(w.Form1.TheGame().ComputerMoved, 1);
-        CheckPieceNamesMatchTheBoard(w);
+        static const QRegularExpression answer(
+            R"(^Green knight from column \d+, row \d+ to column \d+, row \d+\.$)");
+        QVERIFY2(answer.match(w.Form1.Voice()->Said()).hasMatch(),
+                 qPrintable(w.Form1.Voice()->Said()));
+        CheckCellsMatchTheBoard(w);
+        QAccessibleInterface* voice = QAccessible::queryAccessibleInterface(w.Form1.Voice());
+        QCOMPARE(voice->role(), QAccessible::Notification);
+        QCOMPARE(voice->text(QAccessible::Name), w.Form1.Voice()->Said());
+    }
+
+    // A result is told as well as shown.
+    void resultsAreAnnounced() {
+        Windows w;
+        QString toldAtMessage;
+        MessageBoxCloser closer([&] { toldAtMessage = w.Form1.Voice()->Said(); });
+        for (int click = 1; click <= 11; ++click) {
+            QTest::mousePress(w.Form1.Board(), Qt::LeftButton, {}, QPoint(190, 190));
+            QTRY_VERIFY(!w.Form1.TheGame().Timer1.Enabled);
+        }
+        QTRY_COMPARE(closer.Texts, QStringList({"You have lost"}));
+        QCOMPARE(toldAtMessage, QString("You have lost"));
     }
 };
 

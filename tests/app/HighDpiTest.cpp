@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppTestSupport.h"
+#include "BoardControl.h"
 #include "Pixmaps.h"
+#include "board/BoardControl.h"
 #include "pictures/Pictures.h"
 
 #include <QAction>
@@ -65,7 +67,6 @@ class HighDpiTest : public QObject {
         QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
         const auto& game = w.Form1.TheGame();
         const QImage redPiece = tarvex::app::ToImage(tarvex::pictures::RedKnight());
-        const QImage greenPiece = tarvex::app::ToImage(tarvex::pictures::GreenKnight());
 
         // The board in the gray scheme it starts in, then after a repaint in green.
         for (const char* scheme : {"start", "Li1"}) {
@@ -74,46 +75,29 @@ class HighDpiTest : public QObject {
             const QImage grab =
                 w.Form1.Client()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
             QCOMPARE(grab.devicePixelRatio(), ratio);
-            const OnDevice board = Place(tarvex::app::ToImage(game.Image1Canvas),
-                                         w.Main<QWidget>("Image1")->pos(), ratio);
-
-            // Board pixels where no piece lies (nor the device pixel next
-            // to one, which a piece may share at 1.5).
-            std::vector<QRect> pieces;
-            for (int n = 2; n <= 27; ++n)
-                if (const QWidget* image = w.Main<QWidget>("Image" + std::to_string(n));
-                    image->isVisible())
-                    pieces.push_back(Place(redPiece, image->pos(), ratio).Rect());
-            const auto uncovered = [&](QPoint p) -> std::optional<QRgb> {
-                for (const QRect& piece : pieces)
-                    if (piece.adjusted(-1, -1, 1, 1).contains(p))
-                        return std::nullopt;
-                return board.At(p);
-            };
+            // The board control shows the painted board with the pieces above
+            // it, every pixel of it nearest-neighbour on the device.
+            const OnDevice board =
+                Place(tarvex::app::ToImage(tarvex::board::ComposeBoard(game, std::nullopt)),
+                      w.Form1.Board()->pos(), ratio);
             int compared = 0;
-            QString mismatch = FirstMismatch(grab, board.Rect(), uncovered, compared);
+            const auto expected = [&](QPoint p) -> std::optional<QRgb> { return board.At(p); };
+            const QString mismatch = FirstMismatch(grab, board.Rect(), expected, compared);
             QVERIFY2(mismatch.isEmpty(), qPrintable(QString(scheme) + ": board " + mismatch));
-            qInfo("%s: board %d x %d pixels on %d x %d device pixels, %d uncovered ones equal",
-                  scheme, board.Picture.width(), board.Picture.height(), board.Device.width(),
+            qInfo("%s: board %d x %d pixels on %d x %d device pixels, %d equal", scheme,
+                  board.Picture.width(), board.Picture.height(), board.Device.width(),
                   board.Device.height(), compared);
 
-            // Red piece 1 and a green piece: their opaque pixels, and the
-            // board through their transparent ones.
-            for (const auto& [name, picture] :
-                 {std::pair{"Image14", redPiece}, std::pair{"Image2", greenPiece}}) {
-                const OnDevice piece = Place(picture, w.Main<QWidget>(name)->pos(), ratio);
-                const QRect inside(piece.Origin, QSize(static_cast<int>(35 * ratio),
-                                                       static_cast<int>(35 * ratio)));
-                const auto shown = [&](QPoint p) -> std::optional<QRgb> {
-                    const QRgb pixel = piece.At(p);
-                    return qAlpha(pixel) == 255 ? pixel : board.At(p);
-                };
-                compared = 0;
-                mismatch = FirstMismatch(grab, inside, shown, compared);
-                QVERIFY2(mismatch.isEmpty(),
-                         qPrintable(QString(scheme) + ": " + name + " " + mismatch));
-                qInfo("%s: %s 35 x 35 pixels, %d device pixels equal", scheme, name, compared);
-            }
+            // Red piece 1's knight is in it, opaque pixels and all.
+            const auto& red = game.Image[tarvex::RedImageOf(1)];
+            int knightPixels = 0;
+            for (int y = 0; y < 35; ++y)
+                for (int x = 0; x < 35; ++x)
+                    if (qAlpha(redPiece.pixel(x, y)) == 255)
+                        knightPixels += board.Picture.pixel(red.Left - tarvex::BoardLeft + x,
+                                                            red.Top - tarvex::BoardTop + y) ==
+                                        redPiece.pixel(x, y);
+            QVERIFY(knightPixels > 200);
         }
     }
 };

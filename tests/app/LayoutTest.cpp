@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppTestSupport.h"
+#include "BoardControl.h"
 #include "Fonts.h"
 #include "layout/InfoDialogLayout.h"
 #include "layout/MainWindowLayout.h"
@@ -29,15 +30,13 @@ void CheckControls(std::span<const layout::Control> rows, tarvex::app::ClientAre
         if (row.Kind == layout::ControlKind::Timer)
             continue;
         auto* widget = area->Find<QWidget>(row.Name);
+        if (row.PlacedByGame) { // drawn by the board control
+            QVERIFY2(widget == nullptr && game != nullptr, row.Name.data());
+            continue;
+        }
         QVERIFY2(widget != nullptr, row.Name.data());
         QCOMPARE(widget->objectName(), ToQString(row.Name));
-        if (row.PlacedByGame) {
-            const auto& placed = game->Image[static_cast<std::size_t>(row.ImageNumber)];
-            QCOMPARE(widget->geometry(), QRect(placed.Left, placed.Top, row.Width, row.Height));
-            QCOMPARE(widget->isVisibleTo(area), placed.Visible);
-        } else {
-            QCOMPARE(widget->geometry(), RectOf(row));
-        }
+        QCOMPARE(widget->geometry(), RectOf(row));
         if (auto* button = qobject_cast<QPushButton*>(widget))
             QCOMPARE(button->text(), ToQString(row.Caption));
         if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -96,15 +95,21 @@ class LayoutTest : public QObject {
         }
     }
 
-    // Board, then the 24 pieces, then the two marks: later siblings lie above.
+    // The board control draws the board, then the 24 pieces, then the two
+    // marks: a mark on a red piece's cell shows above it, and takes its press.
     void picturesAreStackedBoardPiecesMarks() {
         Windows w;
-        const auto children = w.Form1.Client()->children();
-        auto index = [&](int n) {
-            return children.indexOf(w.Main<QWidget>("Image" + std::to_string(n)));
-        };
-        for (int n = 2; n <= 27; ++n)
-            QVERIFY(index(n - 1) < index(n));
+        auto& game = w.Form1.TheGame();
+        QCOMPARE(w.Form1.Board(), w.Main<QWidget>("Image1"));
+        game.Image[tarvex::RowMarkImage] = game.Image[tarvex::RedImageOf(5)];
+        w.Form1.Board()->Refresh();
+        const QImage shown = w.Form1.Board()->grab().toImage();
+        const auto& mark = game.Image[tarvex::RowMarkImage];
+        // The middle of the saltire is maroon where the knight would be fuchsia.
+        const QPoint middle(mark.Left - tarvex::BoardLeft + 17, mark.Top - tarvex::BoardTop + 17);
+        QCOMPARE(shown.pixelColor(middle), QColor(128, 0, 0));
+        QTest::mousePress(w.Form1.Board(), Qt::LeftButton, {}, middle);
+        QCOMPARE(game.SelectedPiece, 0);
     }
 
     void tabOrder() {
@@ -117,8 +122,9 @@ class LayoutTest : public QObject {
                 order << widget->objectName();
             widget = widget->nextInFocusChain();
         } while (widget != w.Main<QWidget>("Button1"));
+        // The described order, then the board for keyboard play.
         QCOMPARE(order, QStringList({"Button1", "Button2", "Edit1", "Edit2", "Button3", "Button4",
-                                     "Edit3"}));
+                                     "Edit3", "Image1"}));
     }
 
     void menuTree() {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppTestSupport.h"
-#include "ImageControl.h"
+#include "BoardControl.h"
 #include "Pixmaps.h"
+#include "board/BoardControl.h"
 #include "layout/MainWindowLayout.h"
 
 #include <QAction>
@@ -10,31 +11,56 @@
 #include <QtTest>
 
 namespace {
-QWidget* Image(const Windows& w, int n) {
-    return w.Main<QWidget>("Image" + std::to_string(n));
-}
-
 QTimer* Timer(const Windows& w) {
     return w.Form1.findChild<QTimer*>("Timer1");
 }
 
-// The images stand and show where the game has them.
-bool ImagesShowGame(const Windows& w) {
-    for (int n = 2; n <= 27; ++n) {
-        const auto& placed = w.Form1.TheGame().Image[static_cast<std::size_t>(n)];
-        const QWidget* image = Image(w, n);
-        if (image->pos() != QPoint(placed.Left, placed.Top) ||
-            image->isVisibleTo(w.Form1.Client()) != placed.Visible)
-            return false;
-    }
+// The board control as painted on screen.
+QImage ShownBoard(const Windows& w) {
+    return w.Form1.Board()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The board control shows the painted board with every picture where the
+// game has it, and the focus frame only on `focus`.
+bool BoardShowsGame(const Windows& w, std::optional<tarvex::Cell> focus = std::nullopt) {
+    const QImage shown = ShownBoard(w);
+    const QImage expected =
+        tarvex::app::ToImage(tarvex::board::ComposeBoard(w.Form1.TheGame(), focus))
+            .convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != expected.size())
+        return false;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != expected.pixel(x, y)) {
+                qWarning("board pixel (%d, %d) is %08x, not %08x", x, y, shown.pixel(x, y),
+                         expected.pixel(x, y));
+                return false;
+            }
     return true;
 }
 
-// A click with `button` on the board image at board pixel `point`, then the
+// A press on the middle of image n where the game has it: a piece or a mark.
+void PressImage(const Windows& w, int n, Qt::MouseButton button = Qt::LeftButton) {
+    const auto& placed = w.Form1.TheGame().Image[static_cast<std::size_t>(n)];
+    QTest::mousePress(
+        w.Form1.Board(), button, {},
+        QPoint(placed.Left - tarvex::BoardLeft + 17, placed.Top - tarvex::BoardTop + 17));
+}
+
+// A click with `button` on the board at board pixel `point`, then the
 // computer's answer on the timer.
 void ClickBoardAndWait(const Windows& w, QPoint point, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mousePress(Image(w, 1), button, {}, point);
+    QTest::mousePress(w.Form1.Board(), button, {}, point);
     QTRY_VERIFY(!Timer(w)->isActive() && !w.Form1.TheGame().Timer1.Enabled);
+}
+
+// The cells of the green pieces that have left their start cells.
+int MovedGreen(const tarvex::Game& game) {
+    int moved = 0;
+    for (int n = tarvex::FirstGreenImage; n <= tarvex::LastGreenImage; ++n)
+        moved += game.Image[static_cast<std::size_t>(n)] !=
+                 tarvex::PieceImageOn(tarvex::GreenStartCell(n));
+    return moved;
 }
 } // namespace
 
@@ -46,11 +72,13 @@ class PlayTest : public QObject {
         const auto& game = w.Form1.TheGame();
         QCOMPARE(game.Activated, 1);
         QCOMPARE(game.BoardColor, 2);
-        QVERIFY(ImagesShowGame(w));
-        QCOMPARE(Image(w, 14)->pos(), QPoint(308, 294));
-        QVERIFY(!Image(w, 26)->isVisible());
-        const QImage board = static_cast<tarvex::app::ImageControl*>(Image(w, 1))->Picture();
-        QCOMPARE(board, tarvex::app::ToImage(game.Image1Canvas));
+        QVERIFY(BoardShowsGame(w));
+        QCOMPARE(w.Form1.Board()->geometry(), QRect(8, 32, 435, 441));
+        // Red piece 1's fill on (9, 8); a cell no piece stands on shows the board.
+        const QImage shown = ShownBoard(w);
+        QCOMPARE(shown.pixelColor(300 + 20, 260 + 20), QColor(255, 0, 255));
+        QCOMPARE(shown.pixel(190, 190), tarvex::app::ToImage(game.Image1Canvas).pixel(190, 190));
+        QVERIFY(!game.Image[26].Visible && !game.Image[27].Visible);
     }
 
     // Selecting Image14 on (9, 8) and clicking cell (8, 6) with the right
@@ -58,14 +86,16 @@ class PlayTest : public QObject {
     void humanMoveAndTheComputersAnswer() {
         Windows w;
         auto& game = w.Form1.TheGame();
-        QTest::mousePress(Image(w, 2), Qt::LeftButton, {}, QPoint(17, 17)); // green: nothing
-        QTest::mousePress(Image(w, 14), Qt::MiddleButton, {}, QPoint(17, 17));
+        PressImage(w, 2); // green: nothing
+        QCOMPARE(game.SelectedPiece, 0);
+        PressImage(w, 14, Qt::MiddleButton);
         QCOMPARE(game.SelectedPiece, 1);
         QCOMPARE(game.MoveCount, 0);
         QVERIFY(!Timer(w)->isActive());
 
-        QTest::mousePress(Image(w, 1), Qt::RightButton, {}, QPoint(270, 190));
-        QCOMPARE(Image(w, 14)->pos(), QPoint(268, 214));
+        QTest::mousePress(w.Form1.Board(), Qt::RightButton, {}, QPoint(270, 190));
+        QCOMPARE(game.Image[14], (tarvex::ImageData{268, 214, true}));
+        QVERIFY(BoardShowsGame(w));
         QCOMPARE(game.MoveCount, 1);
         QVERIFY(Timer(w)->isActive());
         QCOMPARE(Timer(w)->interval(), 10);
@@ -73,12 +103,50 @@ class PlayTest : public QObject {
 
         QTRY_VERIFY(!Timer(w)->isActive() && !game.Timer1.Enabled);
         QCOMPARE(game.ComputerMoved, 1);
-        QVERIFY(ImagesShowGame(w));
-        int movedGreen = 0;
-        for (int n = 2; n <= 13; ++n)
-            movedGreen +=
-                Image(w, n)->pos() != QPoint(28 + 40 * ((n - 2) % 3), 54 + 40 * ((n - 2) / 3));
-        QCOMPARE(movedGreen, 1);
+        QVERIFY(BoardShowsGame(w));
+        QCOMPARE(MovedGreen(game), 1);
+    }
+
+    // The keyboard alone: Tab through the seven stops to the board, the
+    // arrows to a red knight, Space selects it, the arrows to a knight's
+    // step away, Enter moves it; the computer answers as to a click. The
+    // focus frame follows the cursor and goes when the board loses focus.
+    void keysAloneMakeAMove() {
+        Windows w;
+        auto& game = w.Form1.TheGame();
+        auto* board = w.Form1.Board();
+        w.Main<QWidget>("Edit3")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), board);
+        QCOMPARE(board->Cursor(), (tarvex::Cell{9, 8}));
+        QVERIFY(BoardShowsGame(w, tarvex::Cell{9, 8}));
+        QTest::keyClick(board, Qt::Key_Space);
+        QCOMPARE(game.SelectedPiece, 1);
+        for (const auto key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Left})
+            QTest::keyClick(board, key);
+        QCOMPARE(board->Cursor(), (tarvex::Cell{8, 6}));
+        QVERIFY(BoardShowsGame(w, tarvex::Cell{8, 6}));
+        QTest::keyClick(board, Qt::Key_Return);
+        QCOMPARE(game.CellState.At(8, 6), 3);
+        QTRY_VERIFY(!Timer(w)->isActive() && !game.Timer1.Enabled);
+        QCOMPARE(MovedGreen(game), 1);
+        // Space on a green knight does nothing; on an empty cell it is a move.
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(board, Qt::Key_Up);
+            QTest::keyClick(board, Qt::Key_Left);
+        }
+        QCOMPARE(board->Cursor(), (tarvex::Cell{2, 2}));
+        QTest::keyClick(board, Qt::Key_Space);
+        QCOMPARE(game.MoveCount, 1);
+        QTest::keyClick(board, Qt::Key_Down);
+        QTest::keyClick(board, Qt::Key_Down);
+        QTest::keyClick(board, Qt::Key_Down);
+        QTest::keyClick(board, Qt::Key_Down);
+        QTest::keyClick(board, Qt::Key_Space); // (2, 6), empty
+        QCOMPARE(game.MoveCount, 2);
+        QTest::keyClick(board, Qt::Key_Tab);
+        QVERIFY(!board->hasFocus());
+        QVERIFY(BoardShowsGame(w));
     }
 
     // Eleven board clicks without moving a piece lose the game: the box shows
@@ -86,7 +154,7 @@ class PlayTest : public QObject {
     void lossIsAnnouncedAndCounted() {
         Windows w;
         bool boardShownAtMessage = false;
-        MessageBoxCloser closer([&] { boardShownAtMessage = ImagesShowGame(w); });
+        MessageBoxCloser closer([&] { boardShownAtMessage = BoardShowsGame(w); });
         for (int click = 1; click <= 11; ++click)
             ClickBoardAndWait(w, QPoint(190, 190));
         QTRY_COMPARE(closer.Texts, QStringList({"You have lost"}));
@@ -108,7 +176,7 @@ class PlayTest : public QObject {
     void colourMenuRepaintsTheBoardOnly() {
         Windows w;
         QVERIFY(QTest::qWaitForWindowExposed(&w.Form1));
-        QTest::mousePress(Image(w, 14), Qt::LeftButton, {}, QPoint(17, 17));
+        PressImage(w, 14);
         ClickBoardAndWait(w, QPoint(270, 190));
         const auto& game = w.Form1.TheGame();
         const struct {
@@ -118,20 +186,14 @@ class PlayTest : public QObject {
                        {"Dark1", QColor(127, 175, 239)},
                        {"Light1", QColor(127, 175, 175)}};
         for (const auto& scheme : schemes) {
-            QList<QPoint> before;
-            for (int n = 2; n <= 27; ++n)
-                before << Image(w, n)->pos();
+            const tarvex::Images before = game.Image;
             w.Form1.findChild<QAction*>(scheme.Item)->trigger();
-            const QImage shown =
-                Image(w, 1)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QCOMPARE(shown, tarvex::app::ToImage(game.Image1Canvas));
-            QCOMPARE(shown.pixelColor(60, 25), scheme.Back);         // cell (3, 2)
-            QCOMPARE(shown.pixelColor(25, 25), QColor(0, 255, 255)); // cell (2, 2)
+            QVERIFY(BoardShowsGame(w));
+            const QImage shown = ShownBoard(w);
+            QCOMPARE(shown.pixelColor(185, 305), scheme.Back);         // cell (6, 9)
+            QCOMPARE(shown.pixelColor(145, 305), QColor(0, 255, 255)); // cell (5, 9)
             QCOMPARE(shown.pixelColor(5, 5), QColor(128, 0, 0));
-            QList<QPoint> after;
-            for (int n = 2; n <= 27; ++n)
-                after << Image(w, n)->pos();
-            QCOMPARE(after, before);
+            QVERIFY(game.Image == before);
         }
     }
 };

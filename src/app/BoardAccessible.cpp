@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "BoardAccessible.h"
+
+#include "BoardControl.h"
+#include "Fonts.h"
+#include "board/Descriptions.h"
+
+namespace tarvex::app {
+
+// One cell of the board's table. It lives as long as the board's interface.
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+  public:
+    CellAccessible(BoardAccessible* board, int index) : Table(board), Index(index) {}
+
+    bool isValid() const override { return Table->isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return Table->window(); }
+    QAccessibleInterface* parent() const override { return Table; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text t) const override {
+        const Game* game = Table->Board()->TheGame();
+        switch (t) {
+        case QAccessible::Name:
+            return game != nullptr ? ToQString(board::DescribeCell(*game, CellOfIndex(Index)))
+                                   : QString();
+        case QAccessible::Description:
+            return ToQString(board::CellName(CellOfIndex(Index)));
+        default:
+            return {};
+        }
+    }
+
+    QRect rect() const override {
+        const QRect board = Table->rect();
+        const Cell cell = CellOfIndex(Index);
+        return {board.x() + board::CellSquareLeft(cell), board.y() + board::CellSquareTop(cell),
+                board::CellSquareSize, board::CellSquareSize};
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        const BoardControl* control = Table->Board();
+        s.focusable = true;
+        s.focused = control->hasFocus() && CellIndex(control->Cursor()) == Index;
+        s.selectable = true;
+        s.selected = isSelected();
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    bool isSelected() const override {
+        const Game* game = Table->Board()->TheGame();
+        return game != nullptr &&
+               board::DescribeCell(*game, CellOfIndex(Index)).ends_with(", selected");
+    }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return Index % 10; }
+    int rowIndex() const override { return Index / 10; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return Table; }
+
+  private:
+    BoardAccessible* Table;
+    int Index;
+};
+
+BoardAccessible::BoardAccessible(BoardControl* board)
+    : QAccessibleWidget(board, QAccessible::Table) {}
+
+BoardAccessible::~BoardAccessible() {
+    for (CellAccessible* cell : Cells)
+        if (cell != nullptr)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
+}
+
+void BoardAccessible::Install() {
+    QAccessible::installFactory([](const QString& className, QObject* object) {
+        auto* board = qobject_cast<BoardControl*>(object);
+        return className == QLatin1String(BoardControl::staticMetaObject.className()) &&
+                       board != nullptr
+                   ? static_cast<QAccessibleInterface*>(new BoardAccessible(board))
+                   : nullptr;
+    });
+}
+
+BoardControl* BoardAccessible::Board() const {
+    return static_cast<BoardControl*>(widget());
+}
+
+QString BoardAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name)
+        return QStringLiteral("Board");
+    return QAccessibleWidget::text(t);
+}
+
+int BoardAccessible::childCount() const {
+    return static_cast<int>(Cells.size());
+}
+
+QAccessibleInterface* BoardAccessible::child(int index) const {
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    auto& cell = Cells[static_cast<std::size_t>(index)];
+    if (cell == nullptr) {
+        cell = new CellAccessible(const_cast<BoardAccessible*>(this), index);
+        QAccessible::registerAccessibleInterface(cell);
+    }
+    return cell;
+}
+
+int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    for (int i = 0; i < childCount(); ++i)
+        if (Cells[static_cast<std::size_t>(i)] == child)
+            return i;
+    return -1;
+}
+
+QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
+    for (int i = 0; i < childCount(); ++i)
+        if (child(i)->rect().contains(x, y))
+            return child(i);
+    return nullptr;
+}
+
+QAccessibleInterface* BoardAccessible::focusChild() const {
+    return Board()->hasFocus() ? child(CellIndex(Board()->Cursor())) : nullptr;
+}
+
+void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
+    if (row < 0 || row >= 10 || column < 0 || column >= 10)
+        return nullptr;
+    return child(row * 10 + column);
+}
+
+int BoardAccessible::selectedCellCount() const {
+    return static_cast<int>(selectedCells().size());
+}
+
+QList<QAccessibleInterface*> BoardAccessible::selectedCells() const {
+    QList<QAccessibleInterface*> selected;
+    for (int i = 0; i < childCount(); ++i)
+        if (auto* cell = static_cast<CellAccessible*>(child(i)); cell->isSelected())
+            selected << cell;
+    return selected;
+}
+
+QString BoardAccessible::columnDescription(int column) const {
+    return QStringLiteral("column %1").arg(column + 1);
+}
+
+QString BoardAccessible::rowDescription(int row) const {
+    return QStringLiteral("row %1").arg(row + 1);
+}
+
+} // namespace tarvex::app

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Game.h"
+#include "board/BoardControl.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace tarvex::app {
+
+// The board of the main window as one control in the board image's place: it
+// shows the painted board with the pieces and marks above it, hands a
+// press of any mouse button to the game by the pictures' stacking, and lets
+// the keyboard play: it is the last tab stop, the arrow keys move a cursor
+// cell drawn as a focus frame, Space or Enter presses that cell's middle.
+// Screen readers see it as a table of the 100 cells.
+class BoardControl : public QWidget {
+    Q_OBJECT
+  public:
+    explicit BoardControl(QWidget* parent = nullptr);
+
+    // The game it shows, and what runs a press (the window runs it and then
+    // shows what changed).
+    void Attach(const Game* game, std::function<void(const board::Press&)> onPress);
+    const Game* TheGame() const { return GameShown; }
+
+    // The game's board or pictures have changed: draw them anew and tell
+    // assistive technologies of the cells that changed.
+    void Refresh();
+
+    Cell Cursor() const { return CursorCell; }
+    // What the control shows now, in board pixels.
+    const QImage& Shown();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    void Compose();
+    void TellCursorFocused();
+
+    const Game* GameShown = nullptr;
+    std::function<void(const board::Press&)> OnPress;
+    Cell CursorCell = board::CursorStart;
+    bool Dirty = true;
+    QImage Picture;
+    QPixmap Crisp; // Picture at the device pixel ratio it was last drawn at
+    std::array<std::string, 100> Described; // each cell's words as last told
+};
+
+// The index of a cell among the board's 100 accessible cells, row by row.
+constexpr int CellIndex(Cell cell) {
+    return CellNumberOf(cell) - 1;
+}
+constexpr Cell CellOfIndex(int index) {
+    return {FirstPlayable + index % 10, FirstPlayable + index / 10};
+}
+
+} // namespace tarvex::app
