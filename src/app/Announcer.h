@@ -7,8 +7,8 @@
 namespace tarvex::app {
 
 // Says what happened on the board to assistive technologies: an invisible
-// notification whose name is the last thing said, told to them as a name
-// change each time. It takes no room and no focus.
+// notification whose name and text are the last thing said, each change
+// told to them with the new words. It takes no room and no focus.
 class Announcer : public QWidget {
     Q_OBJECT
   public:
