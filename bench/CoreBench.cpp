@@ -7,6 +7,7 @@
 #include "Game.h"
 #include "QuietHost.h"
 #include "RecordingHost.h"
+#include "board/BoardControl.h"
 #include "layout/WindowEvents.h"
 
 #include <benchmark/benchmark.h>
@@ -203,6 +204,17 @@ void PaintBoard(benchmark::State& state) {
     }
 }
 BENCHMARK(PaintBoard)->Unit(benchmark::kMicrosecond);
+
+// What every front end's board control shows: the painted board, the 24
+// pieces above it and the focus frame, composed anew.
+void ComposeBoard(benchmark::State& state) {
+    StartedGame<> g;
+    for (auto _ : state) {
+        const Canvas shown = board::ComposeBoard(g.TheGame, Cell{9, 8});
+        benchmark::DoNotOptimize(shown.Pixels().data());
+    }
+}
+BENCHMARK(ComposeBoard)->Unit(benchmark::kMicrosecond);
 
 // The 56 moves of the scripted game, from a new game to its end. Each game
 // starts from a copy of the new game's position (New itself would repaint

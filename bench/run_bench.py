@@ -109,15 +109,16 @@ def main():
     row("core: HitTestOfABoardClick (us)", "%.4f" % c["HitTestOfABoardClick"][0])
     row("core: PaintBoard (ms)", "%.3f" % (c["PaintBoard"][0] / 1e3), "<= 0.5",
         c["PaintBoard"][0] <= 500)
+    row("core: ComposeBoard (ms)", "%.3f" % (c["ComposeBoard"][0] / 1e3))
     game_us, counters = c["WholeScriptedGame"]
     row("core: WholeScriptedGame, %d moves (us)" % counters.get("Moves", 0), "%.1f" % game_us)
     row("start-up to first paint: tarvex (ms)", "%.1f" % paint_a)
     row("start-up to first paint: floor (ms)", "%.1f" % paint_b)
     row("  (to mapped: tarvex / floor, ms)", "%.1f / %.1f" % (map_a, map_b))
-    row("start-up ratio, median of %d pairs" % len(runs), "%.3f" % ratio, "<= 1.10", ratio <= 1.10)
+    row("start-up ratio, median of %d pairs" % len(runs), "%.3f" % ratio, "<= 1.00", ratio <= 1.00)
     row("resident memory: tarvex (MiB)", "%.1f" % rss_a)
     row("resident memory: floor (MiB)", "%.1f" % rss_b)
-    row("resident memory: tarvex - floor (MiB)", "%.2f" % rss_extra, "<= 3", rss_extra <= 3)
+    row("resident memory: tarvex - floor (MiB)", "%.2f" % rss_extra, "<= 2", rss_extra <= 2)
     row("click to answer: median / p99 (ms)",
         "%.2f / %.2f" % (k["total_median_ms"], k["total_p99_ms"]))
     row("  not the timer: median / p99 (ms)",

@@ -53,6 +53,7 @@ QWidget* ClientArea::Create(const layout::Control& row, const layout::Font& wind
     case layout::ControlKind::Button: {
         auto* button = new QPushButton(ToQString(row.Caption), this);
         button->setFont(font);
+        button->setAutoDefault(true); // Enter presses a focused button, as Space does
         return button;
     }
     case layout::ControlKind::Label: {

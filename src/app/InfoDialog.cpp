@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace layout = tarvex::layout;
 namespace app = tarvex::app;
@@ -32,12 +33,17 @@ InfoDialog::InfoDialog(const tarvex::GameState& state, QWidget* parent)
     Area->setGeometry(0, 0, window.ClientWidth, window.ClientHeight);
     setFixedSize(window.ClientWidth, window.ClientHeight);
     Memo1 = Area->Find<QPlainTextEdit>("Memo1");
+    // Tab leaves the text for Exit, as in any dialog; the text takes none.
+    Memo1->setTabChangesFocus(true);
     Labels = {Area->Find<QLabel>("Label1"), Area->Find<QLabel>("Label2"),
               Area->Find<QLabel>("Label3")};
     for (const auto& row : layout::InfoControls)
         if (row.Event == layout::Handler::CloseInfoDialog)
             connect(Area->Find<QPushButton>(row.Name), &QPushButton::clicked, this,
                     &QWidget::close);
+    // Escape closes the dialog wherever the focus is, like its Exit button.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     if (const QScreen* s = screen())
         move(s->geometry().x() + (s->geometry().width() - window.ClientWidth) / 2,

@@ -22,6 +22,7 @@
 #include <QShowEvent>
 
 #include <map>
+#include <utility>
 
 using tarvex::layout::Handler;
 namespace layout = tarvex::layout;
@@ -171,7 +172,20 @@ void MainWindow::BoardPainted() {
         BoardArea->Refresh();
 }
 
+void MainWindow::BuildInfoDialogLater(std::function<InfoDialog*()> build) {
+    DialogBuilder = std::move(build);
+}
+
+void MainWindow::BuildInfoDialog() {
+    if (!DialogBuilder)
+        return;
+    Dialog = std::exchange(DialogBuilder, nullptr)();
+    if (FirstShown)
+        Dialog->hide();
+}
+
 void MainWindow::ShowInfoDialog() {
+    BuildInfoDialog();
     if (Dialog == nullptr)
         return;
     Dialog->show();
@@ -202,6 +216,10 @@ void MainWindow::showEvent(QShowEvent* event) {
 // another window of this application was active (the information dialog, a
 // message box); returning from another application does not count.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Once the board has been painted for the first time, the dialog is
+    // built as soon as the event loop comes back.
+    if (DialogBuilder && watched == BoardArea && event->type() == QEvent::Paint)
+        QMetaObject::invokeMethod(this, &MainWindow::BuildInfoDialog, Qt::QueuedConnection);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || !widget->isWindow())
         return false;

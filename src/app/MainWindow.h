@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QLineEdit;
@@ -33,6 +34,11 @@ class MainWindow : public QMainWindow, public tarvex::GameHost {
     tarvex::Game& TheGame() { return GameData; }
     const tarvex::Game& TheGame() const { return GameData; }
     void SetInfoDialog(InfoDialog* dialog) { Dialog = dialog; }
+    // Builds the information dialog right after the window's first paint
+    // (or when Help or About needs it first), so that building it does not
+    // delay the board a player waits for. Built after the first activation,
+    // it is hidden at once, as that activation would have hidden it.
+    void BuildInfoDialogLater(std::function<InfoDialog*()> build);
     tarvex::app::ClientArea* Client() const { return Area; }
     tarvex::app::BoardControl* Board() const { return BoardArea; }
     tarvex::app::Announcer* Voice() const { return Speaker; }
@@ -55,6 +61,7 @@ class MainWindow : public QMainWindow, public tarvex::GameHost {
     // Runs one handler of the game, then shows what it changed.
     void Run(tarvex::layout::Handler handler, std::int32_t x = 0, std::int32_t y = 0);
     void ShowGameState();
+    void BuildInfoDialog();
     // Tells assistive technologies what changed on the board since last told.
     void TellChanges();
 
@@ -69,6 +76,7 @@ class MainWindow : public QMainWindow, public tarvex::GameHost {
     tarvex::Images ToldImages{};
     QTimer* Timer1 = nullptr;
     QPointer<InfoDialog> Dialog;
+    std::function<InfoDialog*()> DialogBuilder;
     bool FirstShown = false;
     bool OwnWindowActive = false;  // a window of this application is active
     bool MainWindowActive = false; // and it is this one

@@ -89,6 +89,32 @@ class DialogTest : public QObject {
         QVERIFY(w.Form2.isVisible());
         QCOMPARE(w.Form1.TheGame().MoveCount, 0);
     }
+
+    // The dialog by keyboard: Tab and Shift+Tab go between the text and
+    // Exit, Enter presses the focused Exit, Escape closes it from anywhere.
+    void keyboardMovesBetweenTextAndExitAndCloses() {
+        Windows w;
+        auto* memo = w.Info<QPlainTextEdit>("Memo1");
+        auto* exit = w.Info<QPushButton>("Button1");
+        for (QWidget* start : {static_cast<QWidget*>(memo), static_cast<QWidget*>(exit)}) {
+            Choose(w, "Help1");
+            start->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), start);
+            QTest::keyClick(start, Qt::Key_Escape);
+            QTRY_VERIFY(!w.Form2.isVisible());
+        }
+        Choose(w, "About1");
+        memo->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(memo));
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(exit));
+        QTest::keyClick(exit, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(memo));
+        QCOMPARE(memo->toPlainText(), PageText(layout::AboutPage)); // Tab typed nothing
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QTest::keyClick(exit, Qt::Key_Return);
+        QTRY_VERIFY(!w.Form2.isVisible());
+    }
 };
 
 int RunDialogTest(int argc, char** argv) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <memory>
 #include <stdexcept>
 
 class StartupTest : public QObject {
@@ -38,6 +39,34 @@ class StartupTest : public QObject {
             MessageBoxCloser closer;
             QCOMPARE(tarvex::app::RunGuarded(app, c.Body), c.Result);
             QCOMPARE(closer.Texts, c.Boxes);
+        }
+    }
+
+    // As the program starts: the dialog is built once the board has been
+    // painted, hidden as the first activation leaves it; Help shows it.
+    // Help before that builds it at once.
+    void infoDialogIsBuiltAfterTheFirstPaint() {
+        for (const bool helpFirst : {false, true}) {
+            MainWindow form1;
+            std::unique_ptr<InfoDialog> form2;
+            form1.BuildInfoDialogLater([&] {
+                form2 = std::make_unique<InfoDialog>(form1.TheGame());
+                return form2.get();
+            });
+            if (helpFirst) {
+                form1.findChild<QAction*>("Help1")->trigger();
+                QVERIFY(form2 != nullptr && form2->isVisible());
+                continue;
+            }
+            QVERIFY(form2 == nullptr);
+            form1.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form1));
+            QTRY_VERIFY(form2 != nullptr);
+            QVERIFY(!form2->isVisible());
+            QCOMPARE(form1.TheGame().Activated, 1);
+            form1.findChild<QAction*>("Help1")->trigger();
+            QTRY_VERIFY(form2->isVisible());
+            QCOMPARE(form1.TheGame().InfoPage, 2);
         }
     }
 
