@@ -146,8 +146,7 @@ void MainWindow::ShowGameState() {
 }
 
 void MainWindow::TellChanges() {
-    const std::string changes = tarvex::board::DescribeChanges(ToldImages, GameData.Image);
-    ToldImages = GameData.Image;
+    const std::string changes = Teller.Tell(GameData.Image);
     if (!changes.empty())
         Speaker->Announce(app::ToQString(changes));
 }

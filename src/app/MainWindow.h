@@ -3,6 +3,7 @@
 
 #include "Game.h"
 #include "GameHost.h"
+#include "board/Descriptions.h"
 #include "layout/LayoutTypes.h"
 
 #include <QMainWindow>
@@ -73,7 +74,7 @@ class MainWindow : public QMainWindow, public tarvex::GameHost {
     // The pictures as the board control shows them, so that it is drawn anew
     // only when the game has moved, shown or hidden one; and as last told.
     std::optional<tarvex::Images> ShownImages;
-    tarvex::Images ToldImages{};
+    tarvex::board::ChangeTeller Teller;
     QTimer* Timer1 = nullptr;
     QPointer<InfoDialog> Dialog;
     std::function<InfoDialog*()> DialogBuilder;

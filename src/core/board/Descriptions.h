@@ -27,4 +27,18 @@ std::string DescribeCell(const Game& game, Cell cell);
 // Empty when nothing changed.
 std::string DescribeChanges(const Images& before, const Images& after);
 
+// Keeps the pictures as last told, so that each showing tells only what
+// changed since the last one.
+class ChangeTeller {
+  public:
+    std::string Tell(const Images& now) {
+        std::string changes = DescribeChanges(Told, now);
+        Told = now;
+        return changes;
+    }
+
+  private:
+    Images Told{};
+};
+
 } // namespace tarvex::board
