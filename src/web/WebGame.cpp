@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WebGame.h"
+
+#include "GameStateFields.h"
+#include "board/BoardControl.h"
+
+namespace tarvex::web {
+
+WebGame::WebGame() : TheGame(*this) {
+    Requests.Open('[');
+}
+
+std::string WebGame::TakeRequests() {
+    Requests.Close(']');
+    std::string text = Requests.Str();
+    Requests = JsonText();
+    Requests.Open('[');
+    return text;
+}
+
+void WebGame::ShowMessage(std::string_view text) {
+    Requests.Open('{').Field("Message", text).Close('}');
+}
+
+void WebGame::SetCounterText(CounterField field, std::string_view text) {
+    Counters[static_cast<std::size_t>(field) - 1] = std::string(text);
+    Requests.Open('{')
+        .Field("Counter", static_cast<std::int32_t>(field))
+        .Field("Text", text)
+        .Close('}');
+}
+
+void WebGame::ShowInfoDialog() {
+    Requests.Open('{').Field("ShowInfo", true).Close('}');
+}
+
+void WebGame::HideInfoDialog() {
+    Requests.Open('{').Field("HideInfo", true).Close('}');
+}
+
+void WebGame::CloseMainWindow() {
+    Requests.Open('{').Field("Close", true).Close('}');
+}
+
+std::string WebGame::View() {
+    JsonText json;
+    json.Open('{')
+        .Field("Timer1", TheGame.Timer1.Enabled)
+        .Field("Interval", TheGame.Timer1.Interval)
+        .Field("CursorCol", Cursor.Col - FirstPlayable + 1)
+        .Field("CursorRow", Cursor.Row - FirstPlayable + 1)
+        .Field("Changes", Teller.Tell(TheGame.Image))
+        .Key("Cells")
+        .Open('[');
+    for (std::int32_t row = FirstPlayable; row <= LastPlayable; ++row)
+        for (std::int32_t col = FirstPlayable; col <= LastPlayable; ++col)
+            json.Value(board::DescribeCell(TheGame, {col, row}));
+    json.Close(']').Close('}');
+    return json.Str();
+}
+
+const std::vector<std::uint8_t>& WebGame::BoardPicture() {
+    const Canvas canvas =
+        board::ComposeBoard(TheGame, BoardFocused ? std::optional<Cell>(Cursor) : std::nullopt);
+    Rgba.resize(canvas.Pixels().size() * 4);
+    std::size_t i = 0;
+    for (const Color c : canvas.Pixels()) {
+        Rgba[i++] = static_cast<std::uint8_t>(RedOf(c));
+        Rgba[i++] = static_cast<std::uint8_t>(GreenOf(c));
+        Rgba[i++] = static_cast<std::uint8_t>(BlueOf(c));
+        Rgba[i++] = 255;
+    }
+    return Rgba;
+}
+
+namespace {
+void GridJson(JsonText& json, const Grid& grid) {
+    json.Open('[');
+    for (std::int32_t c = 0; c < GridSize; ++c) {
+        json.Open('[');
+        for (std::int32_t r = 0; r < GridSize; ++r)
+            json.Value(grid.At(c, r));
+        json.Close(']');
+    }
+    json.Close(']');
+}
+} // namespace
+
+std::string WebGame::Dump() const {
+    const GameState& state = TheGame;
+    JsonText json;
+    json.Open('{').Key("GameState").Open('{');
+    for (const auto& field : ScalarFields)
+        json.Field(field.Name, field.Of(state));
+    json.Key("KnightTargets").Open('[');
+    for (const std::int32_t n : state.KnightTargets)
+        json.Value(n);
+    json.Close(']').Key("PullTargets").Open('[');
+    for (const std::int32_t n : state.PullTargets)
+        json.Value(n);
+    json.Close(']').Close('}');
+    json.Key("CellState");
+    GridJson(json, TheGame.CellState);
+    json.Key("CellPiece");
+    GridJson(json, TheGame.CellPiece);
+    json.Key("Images").Open('{');
+    for (std::int32_t n = FirstGreenImage; n <= RowMarkImage; ++n) {
+        const auto& image = TheGame.Image[static_cast<std::size_t>(n)];
+        json.Key(std::string("Image") + std::to_string(n))
+            .Open('{')
+            .Field("Left", image.Left)
+            .Field("Top", image.Top)
+            .Field("Visible", image.Visible ? 1 : 0)
+            .Close('}');
+    }
+    json.Close('}')
+        .Field("Timer1", TheGame.Timer1.Enabled ? 1 : 0)
+        .Field("Edit1", Counters[0])
+        .Field("Edit2", Counters[1])
+        .Field("Edit3", Counters[2])
+        .Close('}');
+    return json.Str();
+}
+
+} // namespace tarvex::web

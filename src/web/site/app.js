@@ -1,0 +1,460 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's window: the same game as the desktop program, from the same core
+// compiled to WebAssembly. This script is glue only: it builds the windows
+// from the core's layout tables, hands every event to the core and shows what
+// the core asks for, in the order it asks.
+'use strict';
+
+(async () => {
+  const core = await TarvexModule();
+  const text = (ptr) => core.UTF8ToString(ptr);
+  const json = (ptr) => JSON.parse(text(ptr));
+  const withName = (fn, name) => {
+    const bytes = new TextEncoder().encode(name + '\0');
+    const at = core._malloc(bytes.length);
+    core.HEAPU8.set(bytes, at);
+    fn(at);
+    core._free(at);
+  };
+
+  const layout = json(core._tvx_layout());
+  const $ = (selector, root = document) => root.querySelector(selector);
+  const make = (tag, props = {}, parent = null) => {
+    const element = Object.assign(document.createElement(tag), props);
+    if (parent) parent.appendChild(element);
+    return element;
+  };
+  // Colours are the core's values: red in the low byte, then green, then blue.
+  const css = (color) =>
+    `rgb(${color & 255}, ${(color >> 8) & 255}, ${(color >> 16) & 255})`;
+  const fontOf = (font) => `${font.Bold ? 'bold ' : ''}${font.Pixels}px "Liberation Sans", Arial, Helvetica, sans-serif`;
+
+  const stage = $('#Stage');
+  const form1 = $('#Form1');
+  const form2 = $('#Form2');
+  const modal = $('#Modal');
+  const messageBox = $('#MessageBox');
+  const announcer = $('#Announcer');
+  document.title = layout.Title;
+  $('#Form1-Caption').textContent = layout.Main.Caption;
+  $('#Form2-Caption').textContent = layout.Info.Caption;
+  $('#MessageTitle').textContent = layout.Title;
+
+  // --- Fitting the window to the screen -------------------------------------
+  // The whole window scales to the viewport, as large as fits; the board's
+  // pixels stay square and crisp (image-rendering: pixelated).
+  function fit() {
+    const width = 562;
+    const height = 537;
+    const scale = Math.min(innerWidth / width, innerHeight / height);
+    stage.style.transform = `scale(${scale})`;
+    stage.style.left = `${Math.max(0, (innerWidth - width * scale) / 2)}px`;
+    stage.style.top = `${Math.max(0, (innerHeight - height * scale) / 2)}px`;
+  }
+  addEventListener('resize', fit);
+  fit();
+
+  // --- Building a window from its table --------------------------------------
+  // Tab stops come first in their order, then the board (the last stop, for
+  // keyboard play), then the controls that take no focus.
+  function buildClient(win, root) {
+    const client = $('.client', root);
+    client.style.width = `${win.Width}px`;
+    client.style.font = fontOf(win.Font);
+    client.style.background = css(win.Background);
+    root.style.background = css(win.Background);
+    const controls = {};
+    const ordered = [...win.Controls].sort((a, b) => {
+      const rank = (c) => (c.Tab >= 0 ? c.Tab : c.Board ? 1000 : 2000);
+      return rank(a) - rank(b);
+    });
+    for (const c of ordered) {
+      let element;
+      switch (c.Kind) {
+        case 'Button':
+          element = make('button', { type: 'button', textContent: c.Caption });
+          break;
+        case 'Label':
+          element = make('div', { className: 'label', textContent: c.Caption });
+          break;
+        case 'Edit':
+          element = make('input', { type: 'text', readOnly: c.ReadOnly, spellcheck: false });
+          element.setAttribute('autocomplete', 'off');
+          break;
+        case 'Memo':
+          element = make('textarea', { readOnly: c.ReadOnly });
+          break;
+        default:
+          element = c.Board ? buildBoard(c) : make('canvas', { width: c.Width, height: c.Height });
+      }
+      element.dataset.name = c.Name;
+      Object.assign(element.style, {
+        left: `${c.Left}px`,
+        top: `${c.Top}px`,
+        font: fontOf(c.Font),
+        color: css(c.Font.Color),
+      });
+      // A label sizes itself to its text from its place.
+      if (c.Kind !== 'Label') {
+        element.style.width = `${c.Width}px`;
+        element.style.height = `${c.Height}px`;
+      }
+      if (c.Background >= 0) element.style.background = css(c.Background);
+      if (!c.Visible) element.hidden = true;
+      if (c.Tab < 0 && !c.Board && c.Kind !== 'Label' && c.Kind !== 'Image') element.tabIndex = -1;
+      client.appendChild(element);
+      controls[c.Name] = element;
+    }
+    // Edit fields are named by the label above them.
+    for (const c of win.Controls.filter((e) => e.Kind === 'Edit')) {
+      const above = win.Controls.filter((l) => l.Kind === 'Label' && l.Left === c.Left && l.Top <= c.Top)
+        .sort((a, b) => b.Top - a.Top)[0];
+      if (above) controls[c.Name].setAttribute('aria-label', above.Caption);
+    }
+    return controls;
+  }
+
+  // --- The board control ------------------------------------------------------
+  const cells = [];
+  let canvas;
+  function buildBoard(c) {
+    const board = make('div', { id: 'Board', tabIndex: 0 });
+    board.setAttribute('role', 'grid');
+    board.setAttribute('aria-label', 'Board');
+    canvas = make('canvas', { width: c.Width, height: c.Height }, board);
+    canvas.dataset.name = c.Name;
+    canvas.setAttribute('aria-hidden', 'true');
+    canvas.style.width = `${c.Width}px`;
+    canvas.style.height = `${c.Height}px`;
+    for (let row = 1; row <= 10; row++) {
+      const line = make('div', {}, board);
+      line.setAttribute('role', 'row');
+      for (let col = 1; col <= 10; col++) {
+        const cell = make('div', { id: `cell-${col}-${row}` }, line);
+        cell.setAttribute('role', 'gridcell');
+        cell.setAttribute('aria-describedby', '');
+        cell.style.left = `${19 + 40 * (col - 1)}px`;
+        cell.style.top = `${19 + 40 * (row - 1)}px`;
+        cells.push(cell);
+      }
+    }
+    board.addEventListener('pointerdown', (e) => {
+      if (e.button !== 0 && e.pointerType !== 'mouse') return;
+      e.preventDefault();
+      const r = canvas.getBoundingClientRect();
+      const x = Math.floor(((e.clientX - r.left) * c.Width) / r.width);
+      const y = Math.floor(((e.clientY - r.top) * c.Height) / r.height);
+      if (x < 0 || y < 0 || x >= c.Width || y >= c.Height) return;
+      act(() => core._tvx_press(x, y));
+    });
+    board.addEventListener('contextmenu', (e) => e.preventDefault());
+    const keys = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, ' ': 4, Enter: 4 };
+    board.addEventListener('keydown', (e) => {
+      if (!(e.key in keys) || e.altKey || e.ctrlKey || e.metaKey) return;
+      e.preventDefault();
+      act(() => core._tvx_key(keys[e.key]));
+    });
+    board.addEventListener('focus', () => act(() => core._tvx_focus(1)));
+    board.addEventListener('blur', () => act(() => core._tvx_focus(0)));
+    return board;
+  }
+
+  const context = () => canvas.getContext('2d');
+  let painted = false;
+  function drawBoard() {
+    const at = core._tvx_board();
+    const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, at, canvas.width * canvas.height * 4);
+    context().putImageData(new ImageData(pixels.slice(), canvas.width, canvas.height), 0, 0);
+    if (!painted) {
+      painted = true;
+      performance.mark('tarvex-board-painted');
+    }
+  }
+
+  function drawPicture(target, which) {
+    const at = core._tvx_picture(which);
+    const width = core.HEAPU8[at];
+    const height = core.HEAPU8[at + 4];
+    const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, at + 8, width * height * 4);
+    target.getContext('2d').putImageData(new ImageData(pixels.slice(), width, height), 0, 0);
+  }
+
+  // --- The menu bar -----------------------------------------------------------
+  const bar = $('#MainMenu1');
+  const menus = { '': bar };
+  const items = {};
+  for (const item of layout.Main.Menu) {
+    const parent = menus[item.Parent];
+    const entry = make('div', { textContent: item.Caption, tabIndex: -1 }, parent);
+    entry.dataset.name = item.Name;
+    entry.setAttribute('role', 'menuitem');
+    items[item.Name] = entry;
+    if (item.Opens) {
+      const menu = make('div', { hidden: true }, item.Parent ? parent : stage.querySelector('#Form1'));
+      menu.setAttribute('role', 'menu');
+      menu.setAttribute('aria-label', item.Caption);
+      menu.dataset.of = item.Name;
+      entry.setAttribute('aria-haspopup', 'menu');
+      entry.setAttribute('aria-expanded', 'false');
+      menus[item.Name] = menu;
+    }
+  }
+  bar.firstChild.tabIndex = 0;
+
+  function openMenu(name) {
+    const entry = items[name];
+    const menu = menus[name];
+    // Close the menus that are not on the way to this one.
+    for (const [other, m] of Object.entries(menus)) {
+      if (other === '' || m.contains(entry) || other === name) continue;
+      m.hidden = true;
+      items[other].setAttribute('aria-expanded', 'false');
+    }
+    const host = menu.parentElement.getBoundingClientRect();
+    const r = entry.getBoundingClientRect();
+    const scale = host.width / menu.parentElement.offsetWidth || 1;
+    const topLevel = entry.parentElement === bar;
+    menu.style.left = `${(topLevel ? r.left - host.left : r.right - host.left) / scale}px`;
+    menu.style.top = `${(topLevel ? r.bottom - host.top : r.top - host.top) / scale}px`;
+    menu.hidden = false;
+    entry.setAttribute('aria-expanded', 'true');
+    return menu;
+  }
+  function closeMenus() {
+    for (const [name, m] of Object.entries(menus)) {
+      if (name === '') continue;
+      m.hidden = true;
+      items[name].setAttribute('aria-expanded', 'false');
+    }
+  }
+  function choose(name) {
+    const item = layout.Main.Menu.find((i) => i.Name === name);
+    if (item.Opens) {
+      const menu = openMenu(name);
+      return menu;
+    }
+    closeMenus();
+    act(() => withName(core._tvx_control, name));
+    return null;
+  }
+  for (const [name, entry] of Object.entries(items)) {
+    entry.addEventListener('click', (e) => {
+      e.stopPropagation();
+      const item = layout.Main.Menu.find((i) => i.Name === name);
+      if (item.Opens && !menus[name].hidden && !item.Parent) closeMenus();
+      else choose(name);
+    });
+    entry.addEventListener('pointerenter', () => {
+      const item = layout.Main.Menu.find((i) => i.Name === name);
+      if (item.Opens && item.Parent) openMenu(name);
+    });
+    entry.addEventListener('keydown', (e) => menuKey(e, name));
+  }
+  document.addEventListener('pointerdown', (e) => {
+    if (!e.target.closest('[role=menu], [role=menubar]')) closeMenus();
+  });
+  // The menu bar by keyboard, as on the desktop: F10 or Alt reaches it, the
+  // arrows walk it, Enter or Space chooses, Escape leaves.
+  function menuKey(e, name) {
+    const entry = items[name];
+    const siblings = [...entry.parentElement.children].filter((c) => c.getAttribute('role') === 'menuitem');
+    const at = siblings.indexOf(entry);
+    const topLevel = entry.parentElement === bar;
+    const item = layout.Main.Menu.find((i) => i.Name === name);
+    const focus = (el) => el && el.focus();
+    const next = topLevel ? 'ArrowRight' : 'ArrowDown';
+    const previous = topLevel ? 'ArrowLeft' : 'ArrowUp';
+    if (e.key === next) focus(siblings[(at + 1) % siblings.length]);
+    else if (e.key === previous) focus(siblings[(at + siblings.length - 1) % siblings.length]);
+    else if (e.key === 'Enter' || e.key === ' ' || (item.Opens && (e.key === (topLevel ? 'ArrowDown' : 'ArrowRight')))) {
+      const menu = choose(name);
+      if (menu) focus(menu.querySelector('[role=menuitem]'));
+    } else if (e.key === 'Escape' || (!topLevel && e.key === 'ArrowLeft')) {
+      const parentMenu = entry.parentElement;
+      parentMenu.hidden = parentMenu !== bar;
+      const opener = items[parentMenu.dataset.of];
+      if (opener) {
+        opener.setAttribute('aria-expanded', 'false');
+        focus(opener);
+      } else {
+        closeMenus();
+        restoreFocus();
+      }
+    } else return;
+    e.preventDefault();
+  }
+  let beforeMenu = null;
+  function restoreFocus() {
+    (beforeMenu && beforeMenu.isConnected ? beforeMenu : controls1.Button1).focus();
+  }
+  document.addEventListener('keydown', (e) => {
+    if ((e.key === 'F10' || e.key === 'Alt') && !busy && form1.contains(document.activeElement || form1)) {
+      e.preventDefault();
+      beforeMenu = document.activeElement;
+      bar.firstChild.focus();
+    }
+  });
+
+  // --- The windows --------------------------------------------------------------
+  const controls1 = buildClient(layout.Main, form1);
+  const controls2 = buildClient(layout.Info, form2);
+  $('.client', form1).style.height = `${layout.Main.Height - 20}px`;
+  $('.client', form2).style.height = `${layout.Info.Height}px`;
+  form2.style.width = `${layout.Info.Width + 8}px`;
+  form2.style.left = `${(562 - layout.Info.Width - 8) / 2}px`;
+  form2.style.top = `${(537 - layout.Info.Height - 27) / 2}px`;
+  for (const c of layout.Info.Controls) if (c.Logo) drawPicture(controls2[c.Name], 1);
+  const memo = controls2.Memo1;
+  const infoLabels = layout.Info.Controls.filter((c) => c.Kind === 'Label').map((c) => controls2[c.Name]);
+
+  for (const c of layout.Main.Controls.filter((e) => e.Kind === 'Button'))
+    controls1[c.Name].addEventListener('click', () => act(() => withName(core._tvx_control, c.Name)));
+
+  // Which window is active: the main window's activation hides the dialog.
+  let active = 'Form1';
+  function activateMain() {
+    if (active === 'Form1') return;
+    active = 'Form1';
+    act(() => core._tvx_activate());
+  }
+  form1.addEventListener('pointerdown', activateMain, true);
+  form1.addEventListener('focusin', activateMain);
+
+  function showInfo() {
+    form2.hidden = false;
+    active = 'Form2';
+    const page = json(core._tvx_info_page());
+    if (page.Points > 0) memo.style.fontSize = `${(page.Points * 96) / 72}px`;
+    memo.value = page.Text;
+    memo.scrollTop = 0;
+    for (const label of infoLabels) label.hidden = !page.Labels;
+    const first = layout.Info.Controls.filter((c) => c.Tab >= 0).sort((a, b) => a.Tab - b.Tab)[0];
+    controls2[first.Name].focus();
+  }
+  function closeInfo() {
+    if (form2.hidden) return;
+    form2.hidden = true;
+    active = 'Form2';
+    activateMain();
+    controls1.Button1.focus();
+  }
+  for (const c of layout.Info.Controls.filter((e) => e.Closes))
+    controls2[c.Name].addEventListener('click', closeInfo);
+  $('.close', form2).addEventListener('click', closeInfo);
+  form2.addEventListener('pointerdown', () => { active = 'Form2'; });
+  // The dialog by keyboard: Tab stays among its stops, Escape closes it.
+  form2.addEventListener('keydown', (e) => {
+    if (e.key === 'Escape') {
+      e.preventDefault();
+      closeInfo();
+    } else if (e.key === 'Tab') {
+      const stops = layout.Info.Controls.filter((c) => c.Tab >= 0).sort((a, b) => a.Tab - b.Tab)
+        .map((c) => controls2[c.Name]);
+      const at = stops.indexOf(document.activeElement);
+      e.preventDefault();
+      stops[(at + (e.shiftKey ? stops.length - 1 : 1)) % stops.length].focus();
+    }
+  });
+
+  // --- Messages, requests and the timer ----------------------------------------
+  // A result is a modal box: nothing else happens until it is closed, and what
+  // the game asked after it (its counter) is shown after it, in order.
+  let busy = false;
+  let queue = [];
+  let timer = null;
+
+  function message(words) {
+    return new Promise((resolve) => {
+      busy = true;
+      modal.hidden = false;
+      $('#MessageText').textContent = words;
+      messageBox.style.left = `${(562 - 240) / 2}px`;
+      messageBox.style.top = '200px';
+      messageBox.hidden = false;
+      announcer.textContent = words;
+      const ok = $('#MessageOk');
+      const before = document.activeElement;
+      ok.focus();
+      const close = (e) => {
+        if (e.type === 'keydown' && !['Enter', ' ', 'Escape'].includes(e.key)) return;
+        e.preventDefault();
+        ok.removeEventListener('click', close);
+        messageBox.removeEventListener('keydown', close);
+        messageBox.hidden = true;
+        modal.hidden = true;
+        busy = false;
+        if (before && before.isConnected) before.focus();
+        resolve();
+      };
+      ok.addEventListener('click', close);
+      messageBox.addEventListener('keydown', close);
+    });
+  }
+
+  async function drain() {
+    while (queue.length) {
+      const request = queue.shift();
+      if ('Message' in request) {
+        show();
+        await message(request.Message);
+        // Back in the main window from the box.
+        active = 'Form2';
+        activateMain();
+      } else if ('Counter' in request) {
+        controls1[`Edit${request.Counter}`].value = request.Text;
+      } else if ('ShowInfo' in request) {
+        showInfo();
+      } else if ('HideInfo' in request) {
+        form2.hidden = true;
+      } else if ('Close' in request) {
+        clearTimeout(timer);
+        form1.hidden = true;
+        form2.hidden = true;
+        $('#Closed').hidden = false;
+        busy = true;
+        queue = [];
+      }
+    }
+    show();
+  }
+
+  // Runs one thing in the game, then shows what it changed.
+  let draining = null;
+  function act(run) {
+    if (busy) return;
+    run();
+    queue.push(...json(core._tvx_requests()));
+    if (!draining) draining = drain().finally(() => { draining = null; });
+  }
+
+  let shownCells = [];
+  function show() {
+    const view = json(core._tvx_view());
+    drawBoard();
+    view.Cells.forEach((words, i) => {
+      if (shownCells[i] !== words) cells[i].setAttribute('aria-label', words);
+    });
+    shownCells = view.Cells;
+    const board = $('#Board');
+    board.setAttribute('aria-activedescendant', `cell-${view.CursorCol}-${view.CursorRow}`);
+    if (view.Changes) announcer.textContent = view.Changes;
+    if (view.Timer1 && timer === null && !busy) {
+      timer = setTimeout(() => {
+        timer = null;
+        act(() => core._tvx_tick());
+      }, view.Interval);
+    }
+  }
+
+  // --- Start-up -------------------------------------------------------------
+  // The main window is built and shown; its first activation starts a game.
+  act(() => core._tvx_open());
+  controls1.Button1.focus({ preventScroll: true });
+  window.tarvex = {
+    ready: true,
+    dump: () => json(core._tvx_dump()),
+  };
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+})();
