@@ -46,12 +46,14 @@
   function fit() {
     const width = 562;
     const height = 537;
-    const scale = Math.min(innerWidth / width, innerHeight / height);
+    const view = document.documentElement;
+    const scale = Math.min(view.clientWidth / width, view.clientHeight / height);
     stage.style.transform = `scale(${scale})`;
-    stage.style.left = `${Math.max(0, (innerWidth - width * scale) / 2)}px`;
-    stage.style.top = `${Math.max(0, (innerHeight - height * scale) / 2)}px`;
+    stage.style.left = `${Math.max(0, (view.clientWidth - width * scale) / 2)}px`;
+    stage.style.top = `${Math.max(0, (view.clientHeight - height * scale) / 2)}px`;
   }
   addEventListener('resize', fit);
+  if (window.visualViewport) visualViewport.addEventListener('resize', fit);
   fit();
 
   // --- Building a window from its table --------------------------------------
