@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include <map>
@@ -63,6 +64,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), GameData(*this) {
                                           window.OuterHeight);
         move(at.X, at.Y);
     }
+
+    // F10 opens the menu bar's first menu, as on the desktops, so that the
+    // commands only the menus hold (Color, Help, About) are in keyboard reach.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this,
+            [bar = menuBar()] { bar->setActiveAction(bar->actions().constFirst()); });
 
     qApp->installEventFilter(this);
     Run(layout::MainWindow.OnCreate);

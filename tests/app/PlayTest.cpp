@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -147,6 +148,25 @@ class PlayTest : public QObject {
         QTest::keyClick(board, Qt::Key_Tab);
         QVERIFY(!board->hasFocus());
         QVERIFY(BoardShowsGame(w));
+    }
+
+    // F10 opens the Game menu; the arrows and Enter reach Color > Blue.
+    void menusAreInKeyboardReach() {
+        Windows w;
+        QTest::keyClick(&w.Form1, Qt::Key_F10);
+        auto* game = w.Form1.findChild<QMenu*>("Game1");
+        QTRY_VERIFY(game->isVisible());
+        for (int i = 0; i < 4 && (game->activeAction() == nullptr ||
+                                  game->activeAction()->objectName() != "Color1");
+             ++i)
+            QTest::keyClick(game, Qt::Key_Down);
+        QCOMPARE(game->activeAction()->objectName(), QString("Color1"));
+        QTest::keyClick(game, Qt::Key_Right);
+        auto* color = w.Form1.findChild<QMenu*>("Color1");
+        QTRY_VERIFY(color->isVisible());
+        QTest::keyClick(color, Qt::Key_Up); // Blue, the last
+        QTest::keyClick(color, Qt::Key_Return);
+        QTRY_COMPARE(w.Form1.TheGame().ChosenColor, 3);
     }
 
     // Eleven board clicks without moving a piece lose the game: the box shows
