@@ -26,6 +26,12 @@ class Canvas {
 
     // Fills from (x1, y1) up to but not including (x2, y2) with the brush.
     void FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    // One pixel, as a canvas's Pixels property sets it; outside, nothing.
+    void SetPixel(std::int32_t x, std::int32_t y, Color color) {
+        if (Inside(x, y))
+            Data[static_cast<std::size_t>(y * W + x)] = color;
+    }
+
     void MoveTo(std::int32_t x, std::int32_t y);
     // Draws with the pen from the pen position up to, not including, (x, y).
     void LineTo(std::int32_t x, std::int32_t y);

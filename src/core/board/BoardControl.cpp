@@ -81,7 +81,7 @@ void DrawPicture(Canvas& canvas, const pictures::Picture& picture, std::int32_t 
             const pictures::Rgba p = picture.At(x, y);
             if (transparent && p.A == 0)
                 continue;
-            Fill(canvas, RgbColor(p.R, p.G, p.B), left + x, top + y, left + x + 1, top + y + 1);
+            canvas.SetPixel(left + x, top + y, RgbColor(p.R, p.G, p.B));
         }
 }
 } // namespace
