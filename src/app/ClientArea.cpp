@@ -5,6 +5,7 @@
 #include "BoardControl.h"
 #include "Fonts.h"
 #include "ImageControl.h"
+#include "Palette.h"
 #include "Pixmaps.h"
 #include "layout/Anchoring.h"
 #include "layout/TabOrder.h"
@@ -20,13 +21,11 @@
 namespace tarvex::app {
 
 namespace {
-void SetColors(QWidget* widget, QPalette::ColorRole background, const layout::Control& row) {
-    QPalette palette = widget->palette();
-    if (row.Background != layout::ParentColor)
-        palette.setColor(background, ToColor(row.Background));
-    if (row.OwnFont != nullptr)
-        palette.setColor(QPalette::Text, ToColor(row.OwnFont->TextColor));
-    widget->setPalette(palette);
+// Sets every colour the control draws its background and text with, so that
+// none of them comes from the desktop's theme.
+void SetColors(QWidget* widget, QPalette::ColorRole background, QPalette::ColorRole text,
+               const layout::Control& row, const layout::Font& windowFont) {
+    widget->setPalette(ControlPalette(row, windowFont, widget->palette(), background, text));
 }
 } // namespace
 
@@ -60,7 +59,7 @@ QWidget* ClientArea::Create(const layout::Control& row, const layout::Font& wind
         auto* label = new QLabel(ToQString(row.Caption), this);
         label->setFont(font);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        SetColors(label, QPalette::Window, row);
+        SetColors(label, QPalette::Window, QPalette::WindowText, row, windowFont);
         return label;
     }
     case layout::ControlKind::Edit: {
@@ -68,7 +67,7 @@ QWidget* ClientArea::Create(const layout::Control& row, const layout::Font& wind
         edit->setFont(font);
         edit->setReadOnly(row.ReadOnly);
         edit->setFrame(row.Border);
-        SetColors(edit, QPalette::Base, row);
+        SetColors(edit, QPalette::Base, QPalette::Text, row, windowFont);
         return edit;
     }
     case layout::ControlKind::Memo: {
@@ -79,7 +78,7 @@ QWidget* ClientArea::Create(const layout::Control& row, const layout::Font& wind
             memo->setFrameShape(QFrame::NoFrame);
         memo->setVerticalScrollBarPolicy(row.VerticalScrollBar ? Qt::ScrollBarAlwaysOn
                                                                : Qt::ScrollBarAsNeeded);
-        SetColors(memo, QPalette::Base, row);
+        SetColors(memo, QPalette::Base, QPalette::Text, row, windowFont);
         return memo;
     }
     case layout::ControlKind::Image:

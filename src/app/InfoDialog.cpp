@@ -3,7 +3,7 @@
 
 #include "ClientArea.h"
 #include "Fonts.h"
-#include "Pixmaps.h"
+#include "Palette.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -24,9 +24,7 @@ InfoDialog::InfoDialog(const tarvex::GameState& state, QWidget* parent)
     setWindowTitle(app::ToQString(window.Caption));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(app::ToFont(window.WindowFont));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, app::ToColor(window.Background));
-    setPalette(palette);
+    setPalette(app::WindowPalette(window));
     setAutoFillBackground(true);
 
     Area = new app::ClientArea(layout::InfoControls, window.WindowFont, this);

@@ -6,6 +6,7 @@
 #include "ClientArea.h"
 #include "Fonts.h"
 #include "InfoDialog.h"
+#include "Palette.h"
 #include "Pixmaps.h"
 #include "board/Descriptions.h"
 #include "layout/Handlers.h"
@@ -37,9 +38,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), GameData(*this) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(app::ToFont(window.WindowFont));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, app::ToColor(window.Background));
-    setPalette(palette);
+    setPalette(app::WindowPalette(window));
     setAutoFillBackground(true);
 
     BuildMenu();
@@ -88,6 +87,8 @@ void MainWindow::BuildMenu() {
                                               : menus.at(item.Parent)->addMenu(caption);
             menu->setObjectName(name);
             menu->setAccessibleName(caption); // the popup, named as the item that opens it
+            // A popup is a window of its own and inherits no palette.
+            menu->setPalette(app::MenuPalette());
             menu->menuAction()->setObjectName(name);
             menus[item.Name] = menu;
         } else {

@@ -9,8 +9,8 @@
 // application object (the start-up tests need its exception handling).
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: tarvex-app-tests layout|play|dialog|startup|hidpi|accessibility [Qt "
-                     "Test options]\n";
+        std::cerr << "usage: tarvex-app-tests layout|play|dialog|startup|hidpi|accessibility|look"
+                     "|look-dark-desktop [Qt Test options]\n";
         return 2;
     }
     const char* which = argv[1];
@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
         return RunHighDpiTest(argc, argv);
     if (std::strcmp(which, "accessibility") == 0)
         return RunAccessibilityTest(argc, argv);
+    if (std::strcmp(which, "look") == 0)
+        return RunLookTest(argc, argv, LookDesktop::Any);
+    if (std::strcmp(which, "look-dark-desktop") == 0)
+        return RunLookTest(argc, argv, LookDesktop::DarkTheme);
     std::cerr << "unknown test class " << which << "\n";
     return 2;
 }

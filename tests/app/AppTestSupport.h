@@ -68,3 +68,7 @@ int RunDialogTest(int argc, char** argv);
 int RunStartupTest(int argc, char** argv);
 int RunHighDpiTest(int argc, char** argv);
 int RunAccessibilityTest(int argc, char** argv);
+// The look test runs on whatever desktop the test command sets up, and makes
+// sure of the one it names: a dark desktop theme.
+enum class LookDesktop { Any, DarkTheme };
+int RunLookTest(int argc, char** argv, LookDesktop desktop);

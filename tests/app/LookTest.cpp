@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AppTestSupport.h"
+#include "Fonts.h"
+#include "layout/InfoDialogLayout.h"
+#include "layout/MainWindowLayout.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QtTest>
+
+#include <algorithm>
+#include <vector>
+
+namespace layout = tarvex::layout;
+using tarvex::app::ToQString;
+
+namespace {
+const QColor Silver(192, 192, 192);
+const QColor Teal(0, 128, 128);
+const QColor White(255, 255, 255);
+const QColor Navy(0, 0, 128);
+
+// Palettes a desktop theme may hand the program: dark (Breeze Dark's
+// colours) and high-contrast black, each with light text everywhere, so that
+// a role left to the desktop shows as light text on silver or white, or as a
+// dark face.
+QPalette ForcedPalette(const QString& name) {
+    const bool dark = name == "dark";
+    const QColor face = dark ? QColor(49, 54, 59) : QColor(0, 0, 0);
+    const QColor area = dark ? QColor(35, 38, 41) : QColor(0, 0, 0);
+    const QColor text = dark ? QColor(239, 240, 241) : QColor(255, 255, 255);
+    QPalette palette(text, face, face.lighter(150), face.darker(150), face.darker(120), text, text,
+                     area, face);
+    palette.setColor(QPalette::Highlight, dark ? QColor(61, 174, 233) : QColor(26, 235, 255));
+    palette.setColor(QPalette::HighlightedText, dark ? text : QColor(0, 0, 0));
+    palette.setColor(QPalette::PlaceholderText, text.darker(150));
+    palette.setColor(QPalette::ToolTipBase, face);
+    palette.setColor(QPalette::ToolTipText, text);
+    return palette;
+}
+
+bool Near(QColor a, QColor b, int tolerance) {
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+QString Describe(QColor c) {
+    return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+// What a part of a picture shows: its background, the colour of middle
+// lightness (most pixels are background, also where a style shades it a
+// little), and its darkest and lightest pixels (the ink of its text).
+struct Seen {
+    QColor Background;
+    QColor Darkest;
+    QColor Lightest;
+};
+
+Seen Look(const QImage& picture, QRect part) {
+    std::vector<QColor> pixels;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            pixels.push_back(picture.pixelColor(x, y));
+    const auto lighter = [](QColor a, QColor b) { return a.lightness() < b.lightness(); };
+    const auto middle = pixels.begin() + static_cast<std::ptrdiff_t>(pixels.size() / 2);
+    std::nth_element(pixels.begin(), middle, pixels.end(), lighter);
+    return {*middle, *std::min_element(pixels.begin(), pixels.end(), lighter),
+            *std::max_element(pixels.begin(), pixels.end(), lighter)};
+}
+
+// `widget` as it shows in a grab of its window.
+QRect PartOf(const QWidget* widget) {
+    return {widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()};
+}
+
+// Black (or nearly, where it is smoothed) text on a background of `face`.
+void CheckDarkOnFace(const Seen& seen, QColor face, int tolerance, const QString& what) {
+    QVERIFY2(Near(seen.Background, face, tolerance),
+             qPrintable(what + " has the background " + Describe(seen.Background)));
+    QVERIFY2(
+        seen.Darkest.lightness() <= 64,
+        qPrintable(what + " has no black text, its darkest pixel is " + Describe(seen.Darkest)));
+}
+
+// White text on a background of `face`.
+void CheckLightOnFace(const Seen& seen, QColor face, int tolerance, const QString& what) {
+    QVERIFY2(Near(seen.Background, face, tolerance),
+             qPrintable(what + " has the background " + Describe(seen.Background)));
+    QVERIFY2(
+        seen.Lightest.lightness() >= 230,
+        qPrintable(what + " has no white text, its lightest pixel is " + Describe(seen.Lightest)));
+}
+
+void ChooseInfoPage(Windows& w, const char* item) {
+    w.Form1.findChild<QAction*>(item)->trigger();
+    QTRY_VERIFY(w.Form2.isVisible() && w.Form2.isActiveWindow());
+}
+} // namespace
+
+// The windows and their menus keep the colours they were laid out with under
+// any desktop theme, in either style: the desktop's own palette, and a dark
+// and a high-contrast palette forced on the application before the windows
+// are built.
+class LookTest : public QObject {
+    Q_OBJECT
+  public:
+    explicit LookTest(LookDesktop desktop) : Desktop(desktop) {}
+
+  private:
+    LookDesktop Desktop;
+    QString DesktopStyle;
+    QPalette DesktopPalette;
+
+    static void Looks() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("palette");
+        for (const char* style : {"Fusion", "Windows"})
+            for (const char* palette : {"desktop", "dark", "high contrast"})
+                QTest::addRow("%s, %s palette", style, palette) << style << palette;
+    }
+
+    // Sets the row's style and palette as a desktop would, before the
+    // windows are built.
+    static void TakeLook() {
+        QFETCH(QString, style);
+        QFETCH(QString, palette);
+        QApplication::setStyle(QStyleFactory::create(style));
+        if (palette != "desktop")
+            QApplication::setPalette(ForcedPalette(palette));
+    }
+
+  private slots:
+    void initTestCase() {
+        DesktopStyle = QApplication::style()->name();
+        DesktopPalette = QApplication::palette();
+        // The test command sets the desktop up; these make sure it did.
+        if (Desktop == LookDesktop::DarkTheme) {
+            QVERIFY2(DesktopPalette.color(QPalette::Window).lightness() < 96 &&
+                         DesktopPalette.color(QPalette::WindowText).lightness() > 160,
+                     "the desktop theme is not dark");
+        }
+    }
+
+    void cleanup() {
+        QApplication::setStyle(QStyleFactory::create(DesktopStyle));
+        QApplication::setPalette(DesktopPalette);
+    }
+
+    void windowsShowTheirLaidOutColours_data() { Looks(); }
+    void windowsShowTheirLaidOutColours() {
+        TakeLook();
+        Windows w;
+        ChooseInfoPage(w, "Help1"); // the Rules: black text on white
+        const QImage main = w.Form1.grab().toImage();
+        const QImage info = w.Form2.grab().toImage();
+
+        CheckDarkOnFace(Look(main, PartOf(w.Form1.menuBar())), Silver, 12, "the menu bar");
+        for (const auto& [rows, picture, area] :
+             {std::tuple{std::span<const layout::Control>(layout::MainControls), &main,
+                         w.Form1.Client()},
+              std::tuple{std::span<const layout::Control>(layout::InfoControls), &info,
+                         w.Form2.Client()}}) {
+            for (const auto& row : rows) {
+                if (row.Kind == layout::ControlKind::Image ||
+                    row.Kind == layout::ControlKind::Timer)
+                    continue;
+                const QString name = ToQString(row.Name);
+                const Seen seen = Look(*picture, PartOf(area->Find<QWidget>(row.Name)));
+                switch (row.Kind) {
+                case layout::ControlKind::Label:
+                    CheckDarkOnFace(seen, Silver, 0, name);
+                    break;
+                case layout::ControlKind::Button:
+                    // The style may shade the face a little.
+                    CheckDarkOnFace(seen, Silver, 24, name);
+                    break;
+                case layout::ControlKind::Edit:
+                    CheckLightOnFace(seen, Teal, 0, name);
+                    break;
+                case layout::ControlKind::Memo:
+                    CheckDarkOnFace(
+                        Look(*picture, PartOf(w.Info<QPlainTextEdit>("Memo1")->viewport())), White,
+                        0, name);
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+    }
+
+    // Each menu silver with black items, the item under the pointer navy with
+    // white text.
+    void menusShowTheLaidOutColours_data() { Looks(); }
+    void menusShowTheLaidOutColours() {
+        TakeLook();
+        Windows w;
+        for (QMenu* menu : w.Form1.findChildren<QMenu*>()) {
+            menu->popup(w.Form1.mapToGlobal(QPoint(20, 20)));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            QAction* first = menu->actions().constFirst();
+            menu->setActiveAction(first);
+            const QImage picture = menu->grab().toImage();
+            const QRect item = menu->actionGeometry(first);
+            QRect rest = menu->rect();
+            rest.setTop(item.bottom() + 1);
+            // Fusion draws a menu a little lighter than its face colour.
+            CheckDarkOnFace(Look(picture, rest), Silver, 16, menu->objectName());
+            CheckLightOnFace(Look(picture, item.adjusted(2, 2, -2, -2)), Navy, 12,
+                             menu->objectName() + "'s chosen item");
+            menu->hide();
+        }
+    }
+};
+
+int RunLookTest(int argc, char** argv, LookDesktop desktop) {
+    LookTest test(desktop);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "LookTest.moc"
