@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
 
-#include "Fonts.h"
-#include "layout/MainWindowLayout.h"
-
-#include <QMessageBox>
+#include "MessageBox.h"
 
 #include <string>
 
@@ -24,8 +21,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 
 int RunGuarded(Application& app, const std::function<int()>& body) {
     return app.Failures().Run(body, [](const std::string& text) {
-        QMessageBox::critical(nullptr, ToQString(layout::ApplicationTitle),
-                              QString::fromStdString(text));
+        ShowMessageBox(nullptr, QMessageBox::Critical, QString::fromStdString(text));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "ClientArea.h"
 #include "Fonts.h"
 #include "InfoDialog.h"
+#include "MessageBox.h"
 #include "Palette.h"
 #include "Pixmaps.h"
 #include "board/Descriptions.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -163,11 +163,7 @@ void MainWindow::TellChanges() {
 void MainWindow::ShowMessage(std::string_view text) {
     ShowGameState();
     Speaker->Announce(app::ToQString(text));
-    QMessageBox box(this);
-    box.setWindowTitle(app::ToQString(layout::ApplicationTitle));
-    box.setText(app::ToQString(text));
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    app::ShowMessageBox(this, QMessageBox::NoIcon, app::ToQString(text));
 }
 
 void MainWindow::SetCounterText(tarvex::CounterField field, std::string_view text) {

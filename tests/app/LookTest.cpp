@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppTestSupport.h"
+#include "Application.h"
 #include "Fonts.h"
 #include "layout/InfoDialogLayout.h"
 #include "layout/MainWindowLayout.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionTitleBar>
 #include <QtTest>
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 namespace layout = tarvex::layout;
@@ -96,16 +102,33 @@ void CheckLightOnFace(const Seen& seen, QColor face, int tolerance, const QStrin
         qPrintable(what + " has no white text, its lightest pixel is " + Describe(seen.Lightest)));
 }
 
+// How much of a title bar as wide as `window` the style leaves for the
+// title, beside the window icon and the minimize, maximize and close boxes.
+int TitleRoom(const QWidget* window) {
+    QStyleOptionTitleBar bar;
+    bar.initFrom(window);
+    bar.text = window->windowTitle();
+    bar.icon = QApplication::windowIcon();
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    const QStyle* style = window->style();
+    bar.rect =
+        QRect(0, 0, window->width(), style->pixelMetric(QStyle::PM_TitleBarHeight, &bar, window));
+    return style->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, window)
+        .width();
+}
+
 void ChooseInfoPage(Windows& w, const char* item) {
     w.Form1.findChild<QAction*>(item)->trigger();
     QTRY_VERIFY(w.Form2.isVisible() && w.Form2.isActiveWindow());
 }
 } // namespace
 
-// The windows and their menus keep the colours they were laid out with under
-// any desktop theme, in either style: the desktop's own palette, and a dark
-// and a high-contrast palette forced on the application before the windows
-// are built.
+// The windows, their menus and message boxes keep the colours they were laid
+// out with under any desktop theme, in either style: the desktop's own
+// palette, and a dark and a high-contrast palette forced on the application
+// before the windows are built. A message box shows its whole title.
 class LookTest : public QObject {
     Q_OBJECT
   public:
@@ -214,6 +237,37 @@ class LookTest : public QObject {
             CheckLightOnFace(Look(picture, item.adjusted(2, 2, -2, -2)), Navy, 12,
                              menu->objectName() + "'s chosen item");
             menu->hide();
+        }
+    }
+
+    // The result box and the error box: black text on silver, an OK button
+    // with a silver face, and room in a title bar for the whole title.
+    void messageBoxesShowTheLaidOutLook_data() { Looks(); }
+    void messageBoxesShowTheLaidOutLook() {
+        TakeLook();
+        Windows w;
+        const std::function<void()> showBox[] = {
+            [&w] { w.Form1.ShowMessage("You have won "); },
+            [] {
+                auto& app = *static_cast<tarvex::app::Application*>(QCoreApplication::instance());
+                tarvex::app::RunGuarded(app, []() -> int { throw std::runtime_error("failed"); });
+            },
+        };
+        for (const auto& show : showBox) {
+            MessageBoxCloser closer([] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                const QImage picture = box->grab().toImage();
+                CheckDarkOnFace(Look(picture, box->rect()), Silver, 0, box->text());
+                auto* ok = box->button(QMessageBox::Ok);
+                CheckDarkOnFace(Look(picture, PartOf(ok)), Silver, 24, "its OK button");
+                QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+                title.setBold(true);
+                QVERIFY2(QFontMetrics(title).horizontalAdvance(box->windowTitle()) <=
+                             TitleRoom(box),
+                         qPrintable(QStringLiteral("a box %1 pixels wide").arg(box->width())));
+            });
+            show();
+            QCOMPARE(closer.Titles, QStringList{"Tarvex 1.7"});
         }
     }
 };
