@@ -60,6 +60,10 @@ QWidget* ClientArea::Create(const layout::Control& row, const layout::Font& wind
         label->setFont(font);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         SetColors(label, QPalette::Window, QPalette::WindowText, row, windowFont);
+        // A label sizes itself to its caption, from the place the table gives
+        // it: the box the table gives it fits the caption only in a font as
+        // narrow as the stand-in, and a wider one would clip it.
+        label->setFixedSize(label->sizeHint());
         return label;
     }
     case layout::ControlKind::Edit: {

@@ -10,7 +10,8 @@ namespace tarvex::app {
 
 // "MS Sans Serif" is not found on Linux. Liberation Sans (Debian's
 // fonts-liberation) stands in for it: at 11 pixels its bold captions fit the
-// laid-out label boxes, where the default fallback would overflow them.
+// laid-out label boxes. Without it, the labels grow to the wider captions of
+// the fallback font.
 inline constexpr const char* StandInFamily = "Liberation Sans";
 
 // The font at the pixel height it has at 96 dots per inch, so that texts keep

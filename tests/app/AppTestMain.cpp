@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: tarvex-app-tests layout|play|dialog|startup|hidpi|accessibility|look"
-                     "|look-dark-desktop [Qt Test options]\n";
+                     "|look-dark-desktop|look-without-liberation [Qt Test options]\n";
         return 2;
     }
     const char* which = argv[1];
@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
         return RunLookTest(argc, argv, LookDesktop::Any);
     if (std::strcmp(which, "look-dark-desktop") == 0)
         return RunLookTest(argc, argv, LookDesktop::DarkTheme);
+    if (std::strcmp(which, "look-without-liberation") == 0)
+        return RunLookTest(argc, argv, LookDesktop::WithoutLiberation);
     std::cerr << "unknown test class " << which << "\n";
     return 2;
 }

@@ -69,6 +69,7 @@ int RunStartupTest(int argc, char** argv);
 int RunHighDpiTest(int argc, char** argv);
 int RunAccessibilityTest(int argc, char** argv);
 // The look test runs on whatever desktop the test command sets up, and makes
-// sure of the one it names: a dark desktop theme.
-enum class LookDesktop { Any, DarkTheme };
+// sure of the one it names: a dark desktop theme, or a font set without
+// Liberation Sans.
+enum class LookDesktop { Any, DarkTheme, WithoutLiberation };
 int RunLookTest(int argc, char** argv, LookDesktop desktop);

@@ -23,7 +23,8 @@ QRect RectOf(const layout::Control& row) {
 }
 
 // Every control of a table stands where the table puts it, with its caption;
-// captions fit their boxes in the stand-in font.
+// captions fit their boxes in the stand-in font. A label takes the table's
+// place and sizes itself to its caption.
 void CheckControls(std::span<const layout::Control> rows, tarvex::app::ClientArea* area,
                    const tarvex::Game* game) {
     for (const auto& row : rows) {
@@ -36,7 +37,10 @@ void CheckControls(std::span<const layout::Control> rows, tarvex::app::ClientAre
         }
         QVERIFY2(widget != nullptr, row.Name.data());
         QCOMPARE(widget->objectName(), ToQString(row.Name));
-        QCOMPARE(widget->geometry(), RectOf(row));
+        if (row.Kind == layout::ControlKind::Label)
+            QCOMPARE(widget->pos(), RectOf(row).topLeft());
+        else
+            QCOMPARE(widget->geometry(), RectOf(row));
         if (auto* button = qobject_cast<QPushButton*>(widget))
             QCOMPARE(button->text(), ToQString(row.Caption));
         if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -47,6 +51,8 @@ void CheckControls(std::span<const layout::Control> rows, tarvex::app::ClientAre
             const QFontMetrics metrics(label->font());
             QVERIFY2(metrics.horizontalAdvance(label->text()) <= row.Width, row.Name.data());
             QVERIFY2(metrics.height() <= row.Height, row.Name.data());
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), row.Name.data());
+            QVERIFY2(metrics.height() <= label->height(), row.Name.data());
         }
     }
 }

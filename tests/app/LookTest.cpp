@@ -8,7 +8,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -102,6 +104,38 @@ void CheckLightOnFace(const Seen& seen, QColor face, int tolerance, const QStrin
         qPrintable(what + " has no white text, its lightest pixel is " + Describe(seen.Lightest)));
 }
 
+// The bounding box of the pixels darker than mid grey: a caption's ink.
+QRect InkOf(const QImage& picture) {
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y).lightness() < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// A label shows its whole caption: what it shows is what the same caption
+// shows in a label beside it with room to spare to its right and below it.
+void CheckWholeCaption(QLabel* label) {
+    QLabel roomy(label->text(), label->parentWidget());
+    roomy.setFont(label->font());
+    roomy.setPalette(label->palette());
+    roomy.setAlignment(label->alignment());
+    roomy.resize(label->sizeHint() + QSize(40, 10));
+    const QImage whole = roomy.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect ink = InkOf(whole);
+    QVERIFY2(!ink.isEmpty(), qPrintable(label->objectName()));
+    QVERIFY2(InkOf(shown) == ink && shown.copy(ink) == whole.copy(ink),
+             qPrintable(label->objectName() + " shows \"" + label->text() + "\" clipped to " +
+                        QString::number(label->width()) + " pixels"));
+    const QFontMetrics metrics(label->font());
+    QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+             qPrintable(label->objectName()));
+    QVERIFY2(label->parentWidget()->rect().contains(label->geometry()),
+             qPrintable(label->objectName()));
+}
+
 // How much of a title bar as wide as `window` the style leaves for the
 // title, beside the window icon and the minimize, maximize and close boxes.
 int TitleRoom(const QWidget* window) {
@@ -128,7 +162,8 @@ void ChooseInfoPage(Windows& w, const char* item) {
 // The windows, their menus and message boxes keep the colours they were laid
 // out with under any desktop theme, in either style: the desktop's own
 // palette, and a dark and a high-contrast palette forced on the application
-// before the windows are built. A message box shows its whole title.
+// before the windows are built. Every caption shows whole in whatever font
+// stands in for the laid-out one, and a message box shows its whole title.
 class LookTest : public QObject {
     Q_OBJECT
   public:
@@ -166,6 +201,20 @@ class LookTest : public QObject {
             QVERIFY2(DesktopPalette.color(QPalette::Window).lightness() < 96 &&
                          DesktopPalette.color(QPalette::WindowText).lightness() > 160,
                      "the desktop theme is not dark");
+        }
+        if (Desktop == LookDesktop::WithoutLiberation) {
+            const Windows w(false);
+            auto* label = w.Main<QLabel>("Label2");
+            QVERIFY2(QFontInfo(label->font()).family() != tarvex::app::StandInFamily,
+                     "Liberation Sans is there");
+            qInfo() << "the captions are in" << QFontInfo(label->font()).family();
+            // The stand-in is wider than the boxes the captions were laid out in.
+            bool wider = false;
+            for (const auto& row : layout::MainControls)
+                if (row.Kind == layout::ControlKind::Label)
+                    wider |= QFontMetrics(label->font()).horizontalAdvance(ToQString(row.Caption)) >
+                             row.Width;
+            QVERIFY2(wider, "every caption fits its laid-out box in this font");
         }
     }
 
@@ -269,6 +318,23 @@ class LookTest : public QObject {
             show();
             QCOMPARE(closer.Titles, QStringList{"Tarvex 1.7"});
         }
+    }
+
+    // Whole in the font the captions have, also after the window is resized.
+    void captionsShowWhole() {
+        Windows w;
+        ChooseInfoPage(w, "Help1");
+        for (int widen : {0, 40}) {
+            w.Form1.resize(layout::MainContentWidth + widen, layout::MainContentHeight);
+            QTRY_COMPARE(w.Form1.Client()->width(), layout::MainContentWidth + widen);
+            for (const QWidget* area :
+                 {static_cast<QWidget*>(w.Form1.Client()), static_cast<QWidget*>(w.Form2.Client())})
+                for (QLabel* label : area->findChildren<QLabel*>())
+                    CheckWholeCaption(label);
+        }
+        QCOMPARE(w.Main<QLabel>("Label2")->text(), QString("You have won"));
+        QCOMPARE(w.Main<QLabel>("Label3")->text(), QString("You have lost"));
+        QCOMPARE(w.Main<QLabel>("Label1")->text(), QString("It was a draw"));
     }
 };
 
