@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
+#include <string_view>
 #include <utility>
 
 namespace tarvex::pictures {
@@ -126,6 +128,71 @@ TEST(PicturesTest, IconHasATransparentCornerAndAnOpaqueBody) {
     const Picture icon = IconPicture();
     EXPECT_EQ(icon.At(0, 0).A, 0);
     EXPECT_EQ(icon.At(icon.Width / 2, icon.Height / 2).A, 255);
+}
+
+// A picture from rows of palette letters, for small cases.
+Picture FromRows(std::initializer_list<const char*> rows) {
+    Picture p{static_cast<std::int32_t>(std::string_view(*rows.begin()).size()),
+              static_cast<std::int32_t>(rows.size()),
+              {}};
+    for (const char* row : rows)
+        for (const char* c = row; *c != '\0'; ++c)
+            p.Pixels.push_back(*c == 'M'   ? Maroon
+                               : *c == 'S' ? Silver
+                               : *c == 'F' ? Fuchsia
+                                           : Transparent);
+    return p;
+}
+
+TEST(ResizedTest, SmallCases) {
+    const struct {
+        const char* Case;
+        Picture From;
+        std::int32_t Width;
+        std::int32_t Height;
+        Picture To;
+    } cases[] = {
+        {"doubled: each pixel a block", FromRows({"MS", ".F"}), 4, 4,
+         FromRows({"MMSS", "MMSS", "..FF", "..FF"})},
+        {"halved: the colour of most of each block", FromRows({"MMSF", "MSFF"}), 2, 1,
+         FromRows({"MF"})},
+        {"halved: a tie goes to the darker colour", FromRows({"MS", "SM"}), 1, 1, FromRows({"M"})},
+        {"halved: transparent loses a tie", FromRows({"..", "SS"}), 1, 1, FromRows({"S"})},
+        {"a one-pixel line survives shrinking by a quarter", FromRows({"SMSS", "SMSS"}), 3, 1,
+         FromRows({"SMS"})},
+        {"three to two, the middle shared", FromRows({"MSF"}), 2, 1, FromRows({"MF"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        const Picture got = Resized(c.From, c.Width, c.Height);
+        EXPECT_EQ(got.Width, c.To.Width);
+        EXPECT_EQ(got.Height, c.To.Height);
+        EXPECT_EQ(got.Pixels, c.To.Pixels);
+    }
+}
+
+// The program icon at every size the Windows icon holds: only the art's own
+// colours, the maroon frame closed on every side, and at whole multiples
+// exactly the art's pixels as blocks.
+TEST(ResizedTest, IconStaysCrispAtEverySize) {
+    const Picture art = IconPicture();
+    for (const std::int32_t size : {16, 20, 24, 32, 40, 48, 64, 256}) {
+        SCOPED_TRACE(size);
+        const Picture icon = Resized(art, size, size);
+        ASSERT_EQ(icon.Pixels.size(), static_cast<std::size_t>(size * size));
+        for (const Rgba& p : icon.Pixels)
+            ASSERT_TRUE(Contains(art, p));
+        const std::int32_t corner = std::max(1, size / art.Width); // transparent corners
+        for (std::int32_t i = corner; i < size - corner; ++i)
+            for (auto [x, y] : {std::pair{i, 0}, {i, size - 1}, {0, i}, {size - 1, i}})
+                ASSERT_EQ(icon.At(x, y), Maroon) << x << "," << y;
+        if (size % art.Width == 0) {
+            const std::int32_t factor = size / art.Width;
+            for (std::int32_t y = 0; y < size; ++y)
+                for (std::int32_t x = 0; x < size; ++x)
+                    ASSERT_EQ(icon.At(x, y), art.At(x / factor, y / factor)) << x << "," << y;
+        }
+    }
 }
 
 } // namespace

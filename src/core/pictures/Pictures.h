@@ -58,6 +58,15 @@ Picture IconPicture();
 // The logo of the information dialog: a knight beside the game's name.
 Picture LogoPicture();
 
+// The picture redrawn at width x height without blending any colours: each
+// pixel takes the colour that covers the largest part of the picture beneath
+// it, the darker one on a tie (transparent counting as the lightest). An
+// outline one pixel wide thus stays closed down to half the picture's size,
+// since somewhere along it it covers at least as much as anything else. At a
+// whole multiple of the picture's size this is nearest-neighbour scaling:
+// each pixel becomes a block of its colour.
+Picture Resized(const Picture& picture, std::int32_t width, std::int32_t height);
+
 // The picture an image of this kind shows; an empty one for the board, which
 // the game paints, and for None.
 const Picture& PictureOf(layout::PictureKind kind);
