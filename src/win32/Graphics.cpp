@@ -2,6 +2,9 @@
 #include "Graphics.h"
 
 #include "WinText.h"
+#include "layout/Scaling.h"
+
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -17,6 +20,34 @@ BITMAPINFO TopDownInfo(std::int32_t width, std::int32_t height) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     return info;
+}
+
+// For each device pixel of an area of `length` layout pixels that starts at
+// the layout position `origin`: the layout pixel it shows, counted from the
+// area's start.
+std::vector<std::int32_t> SourceOf(std::int32_t origin, std::int32_t length, std::int32_t dpi) {
+    const std::int32_t start = layout::ToDevice(origin, dpi);
+    const std::int32_t end = layout::ToDevice(origin + length, dpi);
+    std::vector<std::int32_t> source;
+    source.reserve(static_cast<std::size_t>(end - start));
+    for (std::int32_t device = start; device < end; ++device)
+        source.push_back(std::clamp(layout::ToLayout(device, dpi) - origin, 0, length - 1));
+    return source;
+}
+
+// Fills a device-sized image from `pixel(x, y)` of the layout pixels.
+template <class PixelOf>
+DibImage Scaled(std::int32_t width, std::int32_t height, std::int32_t originX, std::int32_t originY,
+                std::int32_t dpi, PixelOf pixel) {
+    const auto columns = SourceOf(originX, width, dpi);
+    const auto rows = SourceOf(originY, height, dpi);
+    DibImage image{
+        static_cast<std::int32_t>(columns.size()), static_cast<std::int32_t>(rows.size()), {}};
+    image.Pixels.reserve(columns.size() * rows.size());
+    for (const std::int32_t y : rows)
+        for (const std::int32_t x : columns)
+            image.Pixels.push_back(pixel(x, y));
+    return image;
 }
 } // namespace
 
@@ -66,22 +97,23 @@ void DrawPicture(HDC dc, const PictureBitmap& picture, std::int32_t left, std::i
     DeleteDC(source);
 }
 
-std::vector<std::uint32_t> DibPixels(const Canvas& canvas) {
-    std::vector<std::uint32_t> pixels;
-    pixels.reserve(canvas.Pixels().size());
-    for (const Color c : canvas.Pixels())
-        pixels.push_back(
-            static_cast<std::uint32_t>(BlueOf(c) | (GreenOf(c) << 8) | (RedOf(c) << 16)));
-    return pixels;
+DibImage ScaledDib(const Canvas& canvas, std::int32_t originX, std::int32_t originY,
+                   std::int32_t dpi) {
+    return Scaled(canvas.Width(), canvas.Height(), originX, originY, dpi,
+                  [&](std::int32_t x, std::int32_t y) {
+                      const Color c = canvas.Pixel(x, y);
+                      return static_cast<std::uint32_t>(BlueOf(c) | (GreenOf(c) << 8) |
+                                                        (RedOf(c) << 16));
+                  });
 }
 
-void DrawDibPixels(HDC dc, std::int32_t left, std::int32_t top, std::int32_t width,
-                   std::int32_t height, const std::vector<std::uint32_t>& pixels) {
-    if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+void DrawDib(HDC dc, std::int32_t left, std::int32_t top, const DibImage& image) {
+    if (image.Pixels.empty())
         return;
-    const BITMAPINFO info = TopDownInfo(width, height);
-    StretchDIBits(dc, left, top, width, height, 0, 0, width, height, pixels.data(), &info,
-                  DIB_RGB_COLORS, SRCCOPY);
+    const BITMAPINFO info = TopDownInfo(image.Width, image.Height);
+    SetDIBitsToDevice(dc, left, top, static_cast<DWORD>(image.Width),
+                      static_cast<DWORD>(image.Height), 0, 0, 0, static_cast<UINT>(image.Height),
+                      image.Pixels.data(), &info, DIB_RGB_COLORS);
 }
 
 } // namespace tarvex::win32

@@ -48,10 +48,19 @@ PictureBitmap PictureOf(layout::PictureKind kind);
 void DrawPicture(HDC dc, const PictureBitmap& picture, std::int32_t left, std::int32_t top,
                  bool transparent);
 
-// The painted board as the pixels of a top-down 32-bit bitmap (blue in the
-// low byte), and drawing them unscaled at (left, top).
-std::vector<std::uint32_t> DibPixels(const Canvas& canvas);
-void DrawDibPixels(HDC dc, std::int32_t left, std::int32_t top, std::int32_t width,
-                   std::int32_t height, const std::vector<std::uint32_t>& pixels);
+// Pixels of a top-down 32-bit bitmap (blue in the low byte).
+struct DibImage {
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    std::vector<std::uint32_t> Pixels;
+};
+
+// A canvas of layout pixels drawn at `dpi` by nearest neighbour, for an area
+// whose top-left corner stands at the layout point (originX, originY) of its
+// window: each device pixel shows the layout pixel that covers it there
+// (layout::ToLayout), so the pixels of a picture stay sharp squares.
+DibImage ScaledDib(const Canvas& canvas, std::int32_t originX, std::int32_t originY,
+                   std::int32_t dpi);
+void DrawDib(HDC dc, std::int32_t left, std::int32_t top, const DibImage& image);
 
 } // namespace tarvex::win32

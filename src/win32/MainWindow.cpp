@@ -3,12 +3,10 @@
 
 #include "InfoDialog.h"
 #include "WinText.h"
-#include "board/ImageStack.h"
 #include "layout/Handlers.h"
 #include "layout/MainWindowLayout.h"
 #include "layout/MenuTree.h"
-
-#include <windowsx.h>
+#include "layout/Scaling.h"
 
 #include <algorithm>
 #include <map>
@@ -16,7 +14,6 @@
 
 namespace layout = tarvex::layout;
 namespace win32 = tarvex::win32;
-namespace board = tarvex::board;
 using layout::Handler;
 
 namespace {
@@ -25,15 +22,17 @@ constexpr DWORD MainStyle =
 } // namespace
 
 MainWindow::MainWindow() : GameData(*this) {
-    for (const auto& row : layout::MainControls)
-        if (row.Kind == layout::ControlKind::Image && row.Picture != layout::PictureKind::Board &&
-            !Pictures[static_cast<std::size_t>(row.Picture)].Bitmap)
-            Pictures[static_cast<std::size_t>(row.Picture)] = win32::PictureOf(row.Picture);
     // The menu bar and the client area fill the laid-out outer size less the
     // frame it was laid out with; the frame is Windows' own.
     Create(layout::MainWindow, layout::MainControls, MainStyle, 0,
            win32::OuterRect(layout::MainContentWidth, layout::MainContentHeight, MainStyle, 0),
            BuildMenu());
+    BoardControl = std::make_unique<win32::BoardView>(Window, GameData, layout::LayoutDpi,
+                                                      [this] { ShowGameState(); });
+    // After the seven tab stops of the table, which stand in their order at
+    // the bottom of the stacking order.
+    SetWindowPos(BoardControl->Handle(), HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
     Shown = GameData.Image;
     Run(layout::MainWindow.OnCreate);
 }
@@ -69,19 +68,14 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (lParam == 0 || HIWORD(wParam) == BN_CLICKED) // a menu item or a button's click
             Command(LOWORD(wParam));
         return 0;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-        MouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 0;
     case WM_TIMER:
         if (wParam == Timer1Id)
             Run(Handler::TimerTicked);
         return 0;
-    case WM_PAINT: {
+    case WM_PAINT: { // the background only: the board control draws itself
         PAINTSTRUCT paint{};
         HDC dc = BeginPaint(Window, &paint);
-        PaintClient(dc);
+        FillRect(dc, &paint.rcPaint, Background.get());
         EndPaint(Window, &paint);
         return 0;
     }
@@ -130,18 +124,6 @@ void MainWindow::Command(int id) {
         Run(row->Event);
 }
 
-// Any mouse button; the uppermost image under the point takes the press, so a
-// press on a piece or a mark never reaches the board beneath.
-void MainWindow::MouseDown(std::int32_t x, std::int32_t y) {
-    const layout::Control* row = board::ImageAt(layout::MainControls, GameData.Image, x, y);
-    if (row == nullptr)
-        return;
-    if (row->Event == Handler::BoardClicked)
-        Run(row->Event, x - row->Left, y - row->Top);
-    else
-        Run(row->Event, row->ImageNumber);
-}
-
 void MainWindow::Run(Handler handler, std::int32_t x, std::int32_t y) {
     layout::RunHandler(GameData, handler, x, y);
     ShowGameState();
@@ -155,7 +137,8 @@ void MainWindow::ShowGameState() {
         return;
     if (Shown != GameData.Image) {
         Shown = GameData.Image;
-        InvalidateRect(Window, nullptr, FALSE);
+        if (BoardControl)
+            BoardControl->Refresh();
     }
     switch (tarvex::TimerChangeFor(GameData.Timer1, TimerRunning)) {
     case tarvex::TimerChange::Start:
@@ -174,27 +157,11 @@ void MainWindow::ShowGameState() {
 void MainWindow::PaintClient(HDC dc) const {
     RECT client{};
     GetClientRect(Window, &client);
-    HDC buffer = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-    HGDIOBJ old = SelectObject(buffer, bitmap);
-    FillRect(buffer, &client, Background.get());
-    for (const auto& row : layout::MainControls) {
-        if (row.Kind != layout::ControlKind::Image)
-            continue;
-        const board::ImagePlace place = board::PlaceOf(row, GameData.Image);
-        if (!place.Visible)
-            continue;
-        if (row.Picture == layout::PictureKind::Board)
-            win32::DrawDibPixels(buffer, place.Area.Left, place.Area.Top, row.Width, row.Height,
-                                 BoardPixels);
-        else
-            win32::DrawPicture(buffer, Pictures[static_cast<std::size_t>(row.Picture)],
-                               place.Area.Left, place.Area.Top, row.Transparent);
-    }
-    BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
-    SelectObject(buffer, old);
-    DeleteObject(bitmap);
-    DeleteDC(buffer);
+    FillRect(dc, &client, Background.get());
+    RECT board{};
+    GetWindowRect(BoardControl->Handle(), &board);
+    MapWindowPoints(nullptr, Window, reinterpret_cast<POINT*>(&board), 2);
+    BoardControl->Paint(dc, board.left, board.top);
 }
 
 void MainWindow::ShowMessage(std::string_view text) {
@@ -209,9 +176,8 @@ void MainWindow::SetCounterText(tarvex::CounterField field, std::string_view tex
 }
 
 void MainWindow::BoardPainted() {
-    BoardPixels = win32::DibPixels(GameData.Image1Canvas);
-    if (Window != nullptr)
-        InvalidateRect(Window, nullptr, FALSE);
+    if (BoardControl)
+        BoardControl->Refresh();
 }
 
 void MainWindow::ShowInfoDialog() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "BoardView.h"
 #include "Form.h"
 #include "Game.h"
 #include "GameHost.h"
@@ -9,17 +10,16 @@
 
 #include <windows.h>
 
-#include <array>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 class InfoDialog;
 
 // The main window: the board, the pieces, the buttons, the counters and the
 // menu, laid out by the main window's table. It owns the game, passes every
 // event to the game's handler and then shows the game's images and timer.
-// The board and the pieces are drawn by the window itself and hit-tested in
-// their stacking order, as windowless controls.
+// The board and the pieces are one control, the board control (BoardView),
+// which comes last in the keyboard order.
 class MainWindow : public tarvex::win32::Form, public tarvex::GameHost {
   public:
     MainWindow();
@@ -30,8 +30,10 @@ class MainWindow : public tarvex::win32::Form, public tarvex::GameHost {
     // Shows the window; the first time, the first game starts.
     void Show();
 
-    // Draws the client area as it is shown (the board and the pictures on
-    // the background) into `dc`.
+    const tarvex::win32::BoardView& Board() const { return *BoardControl; }
+
+    // Draws the client area as it is shown (the background and the board
+    // control with the pieces) into `dc`.
     void PaintClient(HDC dc) const;
 
     // What the game asks of the window.
@@ -51,14 +53,12 @@ class MainWindow : public tarvex::win32::Form, public tarvex::GameHost {
   private:
     HMENU BuildMenu() const;
     void Command(int id);
-    void MouseDown(std::int32_t x, std::int32_t y);
     // Runs one handler of the game, then shows what it changed.
     void Run(tarvex::layout::Handler handler, std::int32_t x = 0, std::int32_t y = 0);
     void ShowGameState();
 
     tarvex::Game GameData;
-    std::array<tarvex::win32::PictureBitmap, 6> Pictures; // by PictureKind
-    std::vector<std::uint32_t> BoardPixels;
+    std::unique_ptr<tarvex::win32::BoardView> BoardControl;
     tarvex::Images Shown{};
     bool TimerRunning = false;
     InfoDialog* Dialog = nullptr;

@@ -105,18 +105,21 @@ TEST(LayoutTest, MainWindowHasTheTablesControlsMenuAndFrame) {
     EXPECT_EQ(items, expected);
 }
 
+// The board control comes after the table's seven stops, and Tab wraps.
 TEST(LayoutTest, TabKeyFollowsTheTabOrder) {
     Windows w;
     std::vector<std::string> order;
     HWND control = w.Form1.Controls().FirstTabStop();
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         for (const auto& row : layout::MainControls)
             if (w.Form1.Control(row.Name) == control)
                 order.emplace_back(row.Name);
+        if (control == w.Form1.Board().Handle())
+            order.emplace_back("board");
         control = GetNextDlgTabItem(w.Main(), control, FALSE);
     }
     EXPECT_EQ(order, (std::vector<std::string>{"Button1", "Button2", "Edit1", "Edit2", "Button3",
-                                               "Button4", "Edit3"}));
+                                               "Button4", "Edit3", "board"}));
     EXPECT_EQ(control, w.Form1.Controls().FirstTabStop());
 }
 

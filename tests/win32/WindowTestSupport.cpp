@@ -13,6 +13,8 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
             return false;
         MSG message{};
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
+            if (tarvex::win32::Form::HandleDialogKeys(message))
+                continue;
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
@@ -27,8 +29,31 @@ Windows::Windows() {
     PumpUntil([this] { return GetActiveWindow() == Main(); });
 }
 
+// As the mouse does: the child window under the point takes the press, at
+// the point in its own client pixels.
 void Windows::Press(POINT point, UINT message) const {
-    SendMessageW(Main(), message, 0, MAKELPARAM(point.x, point.y));
+    HWND target = ChildWindowFromPointEx(Main(), point, CWP_SKIPINVISIBLE);
+    if (target == nullptr)
+        return;
+    MapWindowPoints(Main(), target, &point, 1);
+    SendMessageW(target, message, 0, MAKELPARAM(point.x, point.y));
+}
+
+void Windows::Type(WORD key, bool shift) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+    HWND focus = GetFocus();
+    const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
+    PostMessageW(focus, WM_KEYDOWN, key, static_cast<LPARAM>(1u | (scan << 16)));
+    PostMessageW(focus, WM_KEYUP, key, static_cast<LPARAM>(1u | (scan << 16) | 0xC0000000u));
+    PumpUntil([] {
+        MSG waiting{};
+        return PeekMessageW(&waiting, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE) == 0;
+    });
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
 }
 
 void Windows::Choose(std::string_view item) const {

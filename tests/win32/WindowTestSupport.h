@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-// Runs the window messages that are due until `done` holds; false when it
-// still does not after `timeoutMs`.
+// Runs the window messages that are due, as the program's message loop does
+// (with the focus and dialog keys), until `done` holds; false when it still
+// does not after `timeoutMs`.
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
 
 // The two windows as start-up makes them: the main window, then the dialog,
@@ -24,8 +25,13 @@ struct Windows {
     Windows();
     HWND Main() const { return Form1.Handle(); }
     HWND Info() const { return Form2.Handle(); }
-    // A press of `message` (WM_LBUTTONDOWN, ...) at a point of the client area.
+    HWND Board() const { return Form1.Board().Handle(); }
+    // A press of `message` (WM_LBUTTONDOWN, ...) at a point of the client
+    // area, given to the control under it.
     void Press(POINT point, UINT message = WM_LBUTTONDOWN) const;
+    // A key pressed and released on the focused control, with Shift held
+    // when `shift`, and the messages it brings run.
+    static void Type(WORD key, bool shift = false);
     // Chooses a menu item of the main window by its name.
     void Choose(std::string_view item) const;
     // Clicks a button of a window.

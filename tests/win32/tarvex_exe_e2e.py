@@ -3,12 +3,16 @@
 """Drives tarvex.exe under wine on the X display in DISPLAY, where a window
 manager (openbox) runs.
 
-Checks three screenshots against the headless driver after the same events:
-every board pixel that no piece covers equals the driver's board, and every
-piece shows where the driver has it. First the start; then red piece 1 moved
-to cell (8, 6) by xdotool clicks and the computer's answer; then, after New
-and eleven clicks that move nothing, the loss in a message box, which Return
+Checks screenshots against the headless driver after the same events: every
+board pixel that no piece covers equals the driver's board, and every piece
+shows where the driver has it. First the start; then red piece 1 moved to
+cell (8, 6) by xdotool clicks and the computer's answer; then, after New and
+eleven clicks that move nothing, the loss in a message box, which Return
 closes. Finally the Exit button ends the program with status 0.
+
+Then the keyboard alone, in a second run: the won golden game played with the
+arrow keys and Space on the board (reached with Shift+Tab), to the result,
+and Exit pressed with Tab and Space.
 
 usage: tarvex_exe_e2e.py WINE TARVEX_EXE TARVEX_SIM SHOT_DIR
 """
@@ -25,6 +29,7 @@ from screen import BOARD_LEFT, BOARD_TOP, compare, find_board, read_ppm  # noqa:
 
 WINE, TARVEX, SIM, SHOT_DIR = sys.argv[1:5]
 TITLE = "^Tarvex 1.7$"
+KEYS_GAME = os.path.join(HERE, "..", "games", "won.tvx")
 
 
 def run(args):
@@ -156,9 +161,101 @@ def _try(f):
         return None
 
 
+def key(*names):
+    run(["xdotool", "key", "--delay", "30", *names])
+
+
+def cell_of_click(x, y):
+    """The playable cell whose window holds board pixel (x, y), as (column,
+    row) counted as the game counts them (2..11), or None."""
+    col, row = (x - 20) // 40 + 2, (y - 20) // 40 + 2
+    inside = 20 + 40 * (col - 2) < x < 20 + 40 * (col - 2) + 39 and \
+        20 + 40 * (row - 2) < y < 20 + 40 * (row - 2) + 39
+    return (col, row) if inside and 2 <= col <= 11 and 2 <= row <= 11 else None
+
+
+def cell_of_image(image):
+    return (image["Left"] - 28) // 40 + 2, (image["Top"] - 54) // 40 + 2
+
+
+def key_presses(script):
+    """A game's events as presses of cells, as the keys make them: each
+    `select K` the cell where red piece K stands then, each `click X Y` the
+    cell whose window holds the point. A click on no cell, a move that moves
+    nothing, becomes a press on an empty cell that no knight step of the
+    selected piece reaches, which moves nothing either. Returns the cells, each
+    with whether it is a move, and the driver's script of the same presses (a
+    press is a click in the cell's middle)."""
+    events = [line.split() for line in script.splitlines()
+              if line.strip() and not line.startswith("#") and line.split()[0] != "dump"]
+    out = subprocess.run([SIM], input="".join("dump\n" + " ".join(e) + "\n" for e in events),
+                         capture_output=True, text=True, check=True).stdout
+    lines = [json.loads(line) for line in out.splitlines() if line.startswith("{")]
+    shown = [line["Images"] for line in lines if "Images" in line]
+    presses, driver, selected = [], "", None
+    for e, images in zip(events, shown):
+        taken = {cell_of_image(im) for im in images.values() if im["Visible"]}
+        if e[0] == "select":
+            selected = cell_of_image(images["Image%d" % (13 + int(e[1]))])
+            presses.append((selected, False))
+            driver += "select %s\n" % e[1]
+        elif e[0] == "click":
+            cell = cell_of_click(int(e[1]), int(e[2]))
+            if cell is None:
+                cell = next((c, r) for r in range(11, 1, -1) for c in range(2, 12)
+                            if (c, r) not in taken and
+                            sorted((abs(c - selected[0]), abs(r - selected[1]))) != [1, 2])
+            assert cell not in taken, ("a piece stands where the game clicks", e)
+            presses.append((cell, True))
+            driver += "click %d %d\n" % (40 * (cell[0] - 2) + 40, 40 * (cell[1] - 2) + 40)
+        else:
+            assert e[0] in ("tick", "activate"), e
+            driver += e[0] + "\n"
+    return presses, driver
+
+
+def arrows(at, to):
+    dx, dy = to[0] - at[0], to[1] - at[1]
+    return ["Right" if dx > 0 else "Left"] * abs(dx) + ["Down" if dy > 0 else "Up"] * abs(dy)
+
+
+def play_with_keys():
+    with open(KEYS_GAME) as f:
+        golden = f.read()
+    presses, script = key_presses("activate\n" + golden)
+    program = subprocess.Popen([WINE, TARVEX], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        wx, wy = main_window()
+        bx, by = wait("no board in the window",
+                      lambda: _try(lambda: find_board(screenshot("keys-start"), wx, wy)))
+        key("shift+Tab")  # from New, the first stop, back to the board, the last
+        cursor = (9, 8)
+        for target, move in presses:
+            key(*arrows(cursor, target), "space")
+            cursor = target
+            if move:
+                time.sleep(0.3)  # the computer answers before the next press
+        wait("no result", lambda: message_box((wx, wy)))
+        key("Return")
+        wait("Return did not close the result", lambda: message_box((wx, wy)) is None)
+        key("Tab")  # the focus frame goes with the focus
+        _, messages = expect_screen("keys-result", (bx, by), script)
+        assert messages == ["You have won "], messages
+
+        # Exit, the second stop.
+        key("Tab", "space")
+        assert program.wait(30) == 0, program.returncode
+    finally:
+        if program.poll() is None:
+            program.terminate()
+            program.wait(10)
+
+
 if __name__ == "__main__":
     if not os.environ.get("DISPLAY"):
         sys.exit("needs DISPLAY: an X display with a window manager (scripts/test-windows starts one)")
     os.makedirs(SHOT_DIR, exist_ok=True)
     play()
     print("tarvex.exe: the start, a move and the answer, a result closed with Return, and Exit")
+    play_with_keys()
+    print("tarvex.exe by keys: a whole game won, and Exit")

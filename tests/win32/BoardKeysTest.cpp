@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WindowTestSupport.h"
+
+#include "QuietHost.h"
+#include "board/BoardControl.h"
+#include "layout/MainWindowLayout.h"
+#include "layout/Scaling.h"
+#include "layout/WindowEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace board = tarvex::board;
+namespace layout = tarvex::layout;
+using tarvex::Cell;
+
+namespace {
+
+constexpr const layout::Control& BoardRow = layout::MainControls[0];
+
+// The board control as it paints itself, in device pixels.
+std::vector<std::uint32_t> PaintedBoard(const MainWindow& form) {
+    RECT r{};
+    GetClientRect(form.Board().Handle(), &r);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = r.right;
+    info.bmiHeader.biHeight = -r.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    form.Board().Paint(dc, 0, 0);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> shot(pixels, pixels + r.right * r.bottom);
+    for (auto& p : shot)
+        p &= 0xFFFFFFu;
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    return shot;
+}
+
+// What the board control must show: the core's picture of the board, with
+// the focus frame on `focus`.
+std::vector<std::uint32_t> ExpectedBoard(const MainWindow& form, std::optional<Cell> focus) {
+    return tarvex::win32::ScaledDib(board::ComposeBoard(form.TheGame(), focus), BoardRow.Left,
+                                    BoardRow.Top, layout::LayoutDpi)
+        .Pixels;
+}
+
+struct BoardKeysTest : ::testing::Test {
+    Windows W;
+    tarvex::Game& Game = W.Form1.TheGame();
+    tarvex::check::QuietHost Host;
+    tarvex::Game Reference{Host};
+
+    void SetUp() override { layout::OpenMainWindow(Reference); }
+    // The board takes the focus as a player gives it: Tab from the last of
+    // the window's other stops.
+    void FocusBoard() {
+        SetFocus(W.Form1.Control("Edit3"));
+        Windows::Type(VK_TAB);
+        ASSERT_EQ(GetFocus(), W.Board());
+    }
+    static void Keys(std::initializer_list<WORD> keys) {
+        for (const WORD key : keys)
+            Windows::Type(key);
+    }
+    bool TurnDone() {
+        return PumpUntil([&] { return !Game.Timer1.Enabled; });
+    }
+};
+
+} // namespace
+
+// The board is the last stop: Tab reaches it from Edit3 and goes on to the
+// first stop, Shift+Tab comes back to it from there.
+TEST_F(BoardKeysTest, TabReachesTheBoardLastAndShiftTabComesBack) {
+    FocusBoard();
+    Windows::Type(VK_TAB);
+    EXPECT_EQ(GetFocus(), W.Form1.Control("Button1"));
+    Windows::Type(VK_TAB, true);
+    EXPECT_EQ(GetFocus(), W.Board());
+}
+
+// The arrows walk the cursor over the board and stop at its sides; walking
+// presses nothing.
+TEST_F(BoardKeysTest, ArrowsMoveTheCursorAndStopAtTheSides) {
+    FocusBoard();
+    ASSERT_EQ(W.Form1.Board().Cursor(), board::CursorStart);
+    const struct {
+        WORD Key;
+        int Times;
+        Cell Reached;
+    } walk[] = {{VK_RIGHT, 5, {11, 8}}, {VK_DOWN, 1, {11, 9}}, {VK_DOWN, 4, {11, 11}},
+                {VK_LEFT, 3, {8, 11}},  {VK_UP, 12, {8, 2}},   {VK_LEFT, 9, {2, 2}}};
+    for (const auto& step : walk) {
+        for (int i = 0; i < step.Times; ++i)
+            Windows::Type(step.Key);
+        EXPECT_EQ(W.Form1.Board().Cursor(), step.Reached) << step.Key << " x " << step.Times;
+    }
+    EXPECT_EQ(Game.MoveCount, 0);
+    EXPECT_EQ(Game.SelectedPiece, 0);
+}
+
+// The focus frame shows on the cursor's cell while the board has the focus
+// and is gone with it; otherwise the board shows exactly the core's picture.
+TEST_F(BoardKeysTest, FocusFrameShowsOnlyWhileTheBoardHasTheFocus) {
+    const auto unfocused = ExpectedBoard(W.Form1, std::nullopt);
+    EXPECT_EQ(PaintedBoard(W.Form1), unfocused);
+    FocusBoard();
+    Keys({VK_LEFT, VK_UP});
+    const auto framed = ExpectedBoard(W.Form1, Cell{8, 7});
+    EXPECT_NE(framed, unfocused);
+    EXPECT_EQ(PaintedBoard(W.Form1), framed);
+    Windows::Type(VK_TAB);
+    EXPECT_EQ(PaintedBoard(W.Form1), unfocused);
+}
+
+// Space on red piece 1 selects it, Enter on a knight's target moves it there
+// and the computer answers: the same game as presses in the cells' middles.
+TEST_F(BoardKeysTest, SpaceAndEnterPressTheCursorsCellAsTheMouseWould) {
+    FocusBoard();
+    Windows::Type(VK_SPACE);
+    EXPECT_EQ(Game.SelectedPiece, 1);
+    EXPECT_EQ(Game.MoveCount, 0);
+    Keys({VK_LEFT, VK_UP, VK_UP});
+    Windows::Type(VK_RETURN);
+    EXPECT_EQ(Game.MoveCount, 1);
+    ASSERT_TRUE(TurnDone());
+
+    Reference.RedPieceClicked(1);
+    Reference.BoardClicked(board::CellMiddleX({8, 6}), board::CellMiddleY({8, 6}));
+    Reference.TimerTicked();
+    EXPECT_EQ(Game.Image, Reference.Image);
+    EXPECT_EQ(Game.Image[14], (tarvex::ImageData{268, 214, true}));
+    EXPECT_EQ(GetFocus(), W.Board()) << "the board keeps the focus";
+}
+
+// Space on a green knight does nothing, not even count a move.
+TEST_F(BoardKeysTest, SpaceOnAGreenKnightDoesNothing) {
+    FocusBoard();
+    Keys({VK_LEFT, VK_LEFT, VK_LEFT, VK_LEFT, VK_LEFT, VK_UP, VK_UP, VK_UP});
+    ASSERT_EQ(W.Form1.Board().Cursor(), (Cell{4, 5}));
+    Windows::Type(VK_SPACE);
+    EXPECT_EQ(Game.MoveCount, 0);
+    EXPECT_FALSE(Game.Timer1.Enabled);
+}
