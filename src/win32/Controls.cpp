@@ -3,20 +3,23 @@
 
 #include "WinText.h"
 #include "layout/Anchoring.h"
+#include "layout/Scaling.h"
 #include "layout/TabOrder.h"
 
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace tarvex::win32 {
 
 using layout::ControlKind;
 
 ControlSet::ControlSet(HWND parent, std::span<const layout::Control> controls,
-                       const layout::Font& windowFont, Color windowBackground)
-    : Rows(controls), WindowFont(windowFont), WindowBackground(windowBackground) {
+                       const layout::Font& windowFont, Color windowBackground, std::int32_t dpi)
+    : Parent(parent), Rows(controls), WindowFont(windowFont), WindowBackground(windowBackground),
+      Dpi(dpi) {
     RECT client{};
     GetClientRect(parent, &client);
     LaidOutWidth = client.right;
@@ -64,16 +67,21 @@ HWND ControlSet::Create(HWND parent, const layout::Control& row) {
     case ControlKind::Timer:
         break;
     }
-    HWND window = CreateWindowExW(exStyle, windowClass, Widen(row.Caption).c_str(), style, row.Left,
-                                  row.Top, row.Width, row.Height, parent,
+    const auto r = layout::ToDevice(layout::Rect{row.Left, row.Top, row.Width, row.Height}, Dpi);
+    HWND window = CreateWindowExW(exStyle, windowClass, Widen(row.Caption).c_str(), style, r.Left,
+                                  r.Top, r.Width, r.Height, parent,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row))),
                                   GetModuleHandleW(nullptr), nullptr);
     if (window == nullptr)
         throw std::runtime_error("cannot create the control " + std::string(row.Name));
-    Fonts.push_back(row.OwnFont != nullptr ? MakeFont(*row.OwnFont)
-                                           : MakeFont(WindowFont, row.Bold));
+    Fonts.push_back(FontOf(row));
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(Fonts.back().get()), FALSE);
     return window;
+}
+
+FontHandle ControlSet::FontOf(const layout::Control& row) const {
+    return row.OwnFont != nullptr ? MakeFont(*row.OwnFont, false, Dpi)
+                                  : MakeFont(WindowFont, row.Bold, Dpi);
 }
 
 // Windows follows the stacking order of the controls from top to bottom when
@@ -124,12 +132,37 @@ HBRUSH ControlSet::Colour(HDC dc, HWND control) {
     return nullptr;
 }
 
+// Anchoring works on the places at the form's density: the laid-out size of
+// the client area is counted at it too.
 void ControlSet::Resize(std::int32_t width, std::int32_t height) {
     for (const Entry& e : Entries) {
-        const auto r = layout::AnchoredRect(*e.Row, LaidOutWidth, LaidOutHeight, width, height);
+        layout::Control scaled = *e.Row;
+        const auto place = layout::ToDevice(
+            layout::Rect{scaled.Left, scaled.Top, scaled.Width, scaled.Height}, Dpi);
+        scaled.Left = place.Left;
+        scaled.Top = place.Top;
+        scaled.Width = place.Width;
+        scaled.Height = place.Height;
+        const auto r = layout::AnchoredRect(scaled, LaidOutWidth, LaidOutHeight, width, height);
         SetWindowPos(e.Window, nullptr, r.Left, r.Top, r.Width, r.Height,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     }
+}
+
+// The old fonts are freed only once every control uses its new one.
+void ControlSet::SetDpi(std::int32_t dpi, std::int32_t laidOutWidth, std::int32_t laidOutHeight) {
+    Dpi = dpi;
+    LaidOutWidth = laidOutWidth;
+    LaidOutHeight = laidOutHeight;
+    std::vector<FontHandle> fonts;
+    for (const Entry& e : Entries) {
+        fonts.push_back(FontOf(*e.Row));
+        SendMessageW(e.Window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.back().get()), TRUE);
+    }
+    Fonts = std::move(fonts);
+    RECT client{};
+    GetClientRect(Parent, &client);
+    Resize(client.right, client.bottom);
 }
 
 } // namespace tarvex::win32

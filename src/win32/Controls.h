@@ -16,13 +16,14 @@ namespace tarvex::win32 {
 // The child windows of a form, made from a layout table in table order: the
 // buttons, labels, edit fields and the memo, each with its font set, named
 // as in the table and numbered by its row (ControlId). Images and the timer
-// are not windows: the form draws the images and runs the timer. Keeps the
-// controls at their anchored places when the form is resized, and colours
-// their text and background.
+// are not windows: the form draws the images and runs the timer. Places and
+// sizes the controls and their fonts for the form's dots per inch, keeps them
+// at their anchored places when the form is resized, and colours their text
+// and background.
 class ControlSet {
   public:
     ControlSet(HWND parent, std::span<const layout::Control> controls,
-               const layout::Font& windowFont, Color windowBackground);
+               const layout::Font& windowFont, Color windowBackground, std::int32_t dpi);
     ControlSet(const ControlSet&) = delete;
     ControlSet& operator=(const ControlSet&) = delete;
 
@@ -41,8 +42,12 @@ class ControlSet {
     HBRUSH Colour(HDC dc, HWND control);
 
     // The client area now has this size: controls move by their anchors,
-    // counted from the size the area had when the controls were made.
+    // counted from the size the area was laid out with.
     void Resize(std::int32_t width, std::int32_t height);
+
+    // The form is now laid out for `dpi`, with a client area of this size:
+    // the controls take their places and fonts for it.
+    void SetDpi(std::int32_t dpi, std::int32_t laidOutWidth, std::int32_t laidOutHeight);
 
   private:
     struct Entry {
@@ -50,15 +55,18 @@ class ControlSet {
         HWND Window;
     };
     HWND Create(HWND parent, const layout::Control& row);
+    FontHandle FontOf(const layout::Control& row) const;
     HBRUSH BrushOf(Color color);
     void SetTabOrder();
 
+    HWND Parent;
     std::span<const layout::Control> Rows;
     std::vector<Entry> Entries;
     std::vector<FontHandle> Fonts;
     std::map<Color, BrushHandle> Brushes;
     layout::Font WindowFont;
     Color WindowBackground;
+    std::int32_t Dpi;
     std::int32_t LaidOutWidth = 0;
     std::int32_t LaidOutHeight = 0;
 };

@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "WinText.h"
 #include "layout/Placement.h"
+#include "layout/Scaling.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -41,9 +42,10 @@ void RegisterFormClass(const std::wstring& name, WNDPROC procedure) {
 }
 } // namespace
 
-RECT OuterRect(std::int32_t width, std::int32_t height, DWORD style, DWORD exStyle) {
+RECT OuterRect(std::int32_t width, std::int32_t height, DWORD style, DWORD exStyle,
+               std::int32_t dpi) {
     RECT r{0, 0, width, height};
-    AdjustWindowRectEx(&r, style, FALSE, exStyle);
+    AdjustWindowRectExForDpi(&r, style, FALSE, exStyle, static_cast<UINT>(dpi));
     return r;
 }
 
@@ -53,22 +55,84 @@ Form::~Form() {
 }
 
 void Form::Create(const layout::Window& window, std::span<const layout::Control> controls,
-                  DWORD style, DWORD exStyle, RECT outer, HMENU menu) {
+                  DWORD style, DWORD exStyle, std::int32_t contentWidth, std::int32_t contentHeight,
+                  HMENU menu) {
     const std::wstring className = Widen(window.ClassName);
     RegisterFormClass(className, &Form::WindowProc);
     Background.reset(CreateSolidBrush(ToColorRef(window.Background)));
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
+    Style = style | WS_CLIPCHILDREN;
+    ExStyle = exStyle;
+    ContentWidth = contentWidth;
+    ContentHeight = contentHeight;
+    DotsPerInch = static_cast<std::int32_t>(GetDpiForSystem());
+    const SIZE outer = OuterSize(DotsPerInch);
     const auto centred = layout::CentredOn(
-        {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, width, height);
+        {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, outer.cx, outer.cy);
     const int left = window.Centred ? centred.X : CW_USEDEFAULT;
     const int top = window.Centred ? centred.Y : CW_USEDEFAULT;
-    CreateWindowExW(exStyle, className.c_str(), Widen(window.Caption).c_str(),
-                    style | WS_CLIPCHILDREN, left, top, width, height, nullptr, menu,
-                    GetModuleHandleW(nullptr), this);
+    CreateWindowExW(ExStyle, className.c_str(), Widen(window.Caption).c_str(), Style, left, top,
+                    outer.cx, outer.cy, nullptr, menu, GetModuleHandleW(nullptr), this);
     if (Window == nullptr)
         throw std::runtime_error("cannot create the window " + std::string(window.Name));
-    Area = std::make_unique<ControlSet>(Window, controls, window.WindowFont, window.Background);
+    Area = std::make_unique<ControlSet>(Window, controls, window.WindowFont, window.Background,
+                                        DotsPerInch);
+    SetIcons();
+    // A window opens on a monitor of its own density when that is not the
+    // system's.
+    if (const auto dpi = static_cast<std::int32_t>(GetDpiForWindow(Window)); dpi != DotsPerInch) {
+        RECT r{};
+        GetWindowRect(Window, &r);
+        ScaleTo(dpi, r.left, r.top);
+    }
+}
+
+SIZE Form::OuterSize(std::int32_t dpi) const {
+    const RECT r = OuterRect(layout::ToDevice(ContentWidth, dpi),
+                             layout::ToDevice(ContentHeight, dpi), Style, ExStyle, dpi);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+// The window takes its laid-out size at the new density, so the controls
+// stand where the layout puts them; the client area it then has is the one
+// anchoring counts from. The frame is measured once the window has it: the
+// menu bar, or the frame itself, may come out otherwise than Windows' metrics
+// of the new density say.
+void Form::ScaleTo(std::int32_t dpi, std::int32_t left, std::int32_t top) {
+    DotsPerInch = dpi;
+    SIZE outer = OuterSize(dpi);
+    SetWindowPos(Window, nullptr, left, top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client{};
+    GetClientRect(Window, &client);
+    MENUBARINFO bar{};
+    bar.cbSize = sizeof(bar);
+    const LONG menuBar = GetMenu(Window) != nullptr && GetMenuBarInfo(Window, OBJID_MENU, 0, &bar)
+                             ? bar.rcBar.bottom - bar.rcBar.top
+                             : 0;
+    outer.cx += layout::ToDevice(ContentWidth, dpi) - client.right;
+    outer.cy += layout::ToDevice(ContentHeight, dpi) - menuBar - client.bottom;
+    SetWindowPos(Window, nullptr, 0, 0, outer.cx, outer.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    GetClientRect(Window, &client);
+    Area->SetDpi(dpi, client.right, client.bottom);
+    SetIcons();
+    DpiChanged();
+    InvalidateRect(Window, nullptr, TRUE);
+}
+
+// The icons of the title bar and the task switcher, in the sizes Windows
+// draws them at the window's density.
+void Form::SetIcons() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const auto dpi = static_cast<UINT>(DotsPerInch);
+    const auto load = [&](int width, int height) {
+        return IconHandle(static_cast<HICON>(
+            LoadImageW(instance, MAKEINTRESOURCEW(ProgramIcon), IMAGE_ICON, width, height, 0)));
+    };
+    BigIcon = load(GetSystemMetricsForDpi(SM_CXICON, dpi), GetSystemMetricsForDpi(SM_CYICON, dpi));
+    SmallIcon =
+        load(GetSystemMetricsForDpi(SM_CXSMICON, dpi), GetSystemMetricsForDpi(SM_CYSMICON, dpi));
+    SendMessageW(Window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(BigIcon.get()));
+    SendMessageW(Window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(SmallIcon.get()));
 }
 
 LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -105,6 +169,13 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         GetClientRect(Window, &client);
         FillRect(reinterpret_cast<HDC>(wParam), &client, Background.get());
         return 1;
+    }
+    // Moved to a monitor of another density: laid out anew there, at the
+    // place Windows suggests.
+    case WM_DPICHANGED: {
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        ScaleTo(HIWORD(wParam), suggested->left, suggested->top);
+        return 0;
     }
     case WM_SIZE:
         if (Area && wParam != SIZE_MINIMIZED)

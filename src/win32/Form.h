@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -14,9 +15,11 @@ namespace tarvex::win32 {
 
 // A top-level window built from a layout: its window class (named after the
 // form's class), frame, caption, icon, background, size, centred place and
-// controls. The derived form handles its own messages; this class gives the
-// controls their colours, keeps them anchored and keeps the focus on the
-// control that had it when the form is activated again.
+// controls, all scaled for the dots per inch of its monitor, and scaled anew
+// when it moves to a monitor of another density. The derived form handles
+// its own messages; this class gives the controls their colours, keeps them
+// anchored and keeps the focus on the control that had it when the form is
+// activated again.
 class Form {
   public:
     Form(const Form&) = delete;
@@ -26,6 +29,8 @@ class Form {
     HWND Handle() const { return Window; }
     const ControlSet& Controls() const { return *Area; }
     HWND Control(std::string_view name) const { return Area->Find(name); }
+    // The dots per inch the form is laid out for.
+    std::int32_t Dpi() const { return DotsPerInch; }
 
     // The focus keys (Tab, arrows) of a message meant for a form. True when
     // the message was handled and must not be dispatched again.
@@ -33,11 +38,17 @@ class Form {
 
   protected:
     Form() = default;
-    // Creates the window at `outerWidth` x `outerHeight`, centred on the
-    // screen, with the menu bar `menu` (or none), and its controls.
+    // Creates the window with the menu bar `menu` (or none), and its
+    // controls. The frame `style` holds a client
+    // area (with the menu bar, if any) of contentWidth x contentHeight layout
+    // pixels; the window is centred on the screen when the layout says so.
     void Create(const layout::Window& window, std::span<const layout::Control> controls,
-                DWORD style, DWORD exStyle, RECT outer, HMENU menu);
+                DWORD style, DWORD exStyle, std::int32_t contentWidth, std::int32_t contentHeight,
+                HMENU menu);
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // The form now draws at Dpi(): its controls already stand at their new
+    // places; a form that draws pictures of its own scales them here.
+    virtual void DpiChanged() {}
 
     HWND Window = nullptr;
     std::unique_ptr<ControlSet> Area;
@@ -45,11 +56,26 @@ class Form {
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The outer size of the window laid out at `dpi`.
+    SIZE OuterSize(std::int32_t dpi) const;
+    // Lays the window out anew at `dpi`, at `left`, `top`.
+    void ScaleTo(std::int32_t dpi, std::int32_t left, std::int32_t top);
+    void SetIcons();
+
     HWND Focused = nullptr;
+    std::int32_t DotsPerInch = 96;
+    DWORD Style = 0;
+    DWORD ExStyle = 0;
+    std::int32_t ContentWidth = 0;
+    std::int32_t ContentHeight = 0;
+    IconHandle BigIcon;
+    IconHandle SmallIcon;
 };
 
 // The outer rectangle of a window whose frame `style` holds a client area
-// (or, for a window with a menu bar, menu bar and client area) of this size.
-RECT OuterRect(std::int32_t width, std::int32_t height, DWORD style, DWORD exStyle);
+// (or, for a window with a menu bar, menu bar and client area) of this size
+// in device pixels at `dpi`.
+RECT OuterRect(std::int32_t width, std::int32_t height, DWORD style, DWORD exStyle,
+               std::int32_t dpi);
 
 } // namespace tarvex::win32

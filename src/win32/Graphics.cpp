@@ -5,7 +5,6 @@
 #include "layout/Scaling.h"
 
 #include <algorithm>
-
 #include <stdexcept>
 
 namespace tarvex::win32 {
@@ -51,50 +50,17 @@ DibImage Scaled(std::int32_t width, std::int32_t height, std::int32_t originX, s
 }
 } // namespace
 
-FontHandle MakeFont(const layout::Font& font, bool bold) {
+std::int32_t FontPixelHeight(const layout::Font& font, std::int32_t dpi) {
+    return font.PixelHeight > 0 ? layout::ToDevice(font.PixelHeight, dpi)
+                                : layout::PixelHeightOf(font, dpi);
+}
+
+FontHandle MakeFont(const layout::Font& font, bool bold, std::int32_t dpi) {
     const std::wstring family = Widen(font.Family);
-    return FontHandle(CreateFontW(-layout::PixelHeightOf(font), 0, 0, 0,
+    return FontHandle(CreateFontW(-FontPixelHeight(font, dpi), 0, 0, 0,
                                   font.Bold || bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                   DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, family.c_str()));
-}
-
-PictureBitmap MakeBitmap(const pictures::Picture& picture) {
-    const BITMAPINFO info = TopDownInfo(picture.Width, picture.Height);
-    void* bits = nullptr;
-    PictureBitmap result{
-        BitmapHandle(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0)),
-        picture.Width, picture.Height};
-    if (!result.Bitmap || bits == nullptr)
-        throw std::runtime_error("cannot make a bitmap for a picture");
-    auto* pixels = static_cast<std::uint32_t*>(bits);
-    for (std::size_t i = 0; i < picture.Pixels.size(); ++i) {
-        const auto p = picture.Pixels[i];
-        pixels[i] =
-            p.A == 0 ? 0xFFFFFFu : static_cast<std::uint32_t>(p.B | (p.G << 8) | (p.R << 16));
-    }
-    GdiFlush();
-    return result;
-}
-
-PictureBitmap PictureOf(layout::PictureKind kind) {
-    const pictures::Picture& picture = pictures::PictureOf(kind);
-    return picture.Width > 0 ? MakeBitmap(picture) : PictureBitmap{};
-}
-
-void DrawPicture(HDC dc, const PictureBitmap& picture, std::int32_t left, std::int32_t top,
-                 bool transparent) {
-    if (!picture.Bitmap)
-        return;
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, picture.Bitmap.get());
-    if (transparent)
-        TransparentBlt(dc, left, top, picture.Width, picture.Height, source, 0, 0, picture.Width,
-                       picture.Height, RGB(255, 255, 255));
-    else
-        BitBlt(dc, left, top, picture.Width, picture.Height, source, 0, 0, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
 }
 
 DibImage ScaledDib(const Canvas& canvas, std::int32_t originX, std::int32_t originY,
@@ -114,6 +80,43 @@ void DrawDib(HDC dc, std::int32_t left, std::int32_t top, const DibImage& image)
     SetDIBitsToDevice(dc, left, top, static_cast<DWORD>(image.Width),
                       static_cast<DWORD>(image.Height), 0, 0, 0, static_cast<UINT>(image.Height),
                       image.Pixels.data(), &info, DIB_RGB_COLORS);
+}
+
+PictureBitmap MakeBitmap(const pictures::Picture& picture, std::int32_t originX,
+                         std::int32_t originY, std::int32_t dpi) {
+    if (picture.Width <= 0)
+        return {};
+    const DibImage image = Scaled(
+        picture.Width, picture.Height, originX, originY, dpi, [&](std::int32_t x, std::int32_t y) {
+            const auto p = picture.At(x, y);
+            return p.A == 0 ? 0xFFFFFFu
+                            : static_cast<std::uint32_t>(p.B | (p.G << 8) | (p.R << 16));
+        });
+    const BITMAPINFO info = TopDownInfo(image.Width, image.Height);
+    void* bits = nullptr;
+    PictureBitmap result{
+        BitmapHandle(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0)),
+        image.Width, image.Height};
+    if (!result.Bitmap || bits == nullptr)
+        throw std::runtime_error("cannot make a bitmap for a picture");
+    std::copy(image.Pixels.begin(), image.Pixels.end(), static_cast<std::uint32_t*>(bits));
+    GdiFlush();
+    return result;
+}
+
+void DrawPicture(HDC dc, const PictureBitmap& picture, std::int32_t left, std::int32_t top,
+                 bool transparent) {
+    if (!picture.Bitmap)
+        return;
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, picture.Bitmap.get());
+    if (transparent)
+        TransparentBlt(dc, left, top, picture.Width, picture.Height, source, 0, 0, picture.Width,
+                       picture.Height, RGB(255, 255, 255));
+    else
+        BitBlt(dc, left, top, picture.Width, picture.Height, source, 0, 0, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
 }
 
 } // namespace tarvex::win32

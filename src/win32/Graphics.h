@@ -23,30 +23,22 @@ using FontHandle = GdiHandle<HFONT>;
 using BrushHandle = GdiHandle<HBRUSH>;
 using BitmapHandle = GdiHandle<HBITMAP>;
 
+struct IconDeleter {
+    void operator()(HICON icon) const { DestroyIcon(icon); }
+};
+using IconHandle = std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>;
+
 // The game's colour values keep red in the low byte, as COLORREF does.
 constexpr COLORREF ToColorRef(Color color) {
     return static_cast<COLORREF>(color);
 }
 
-// A font of the layout at its pixel height at 96 dots per inch (the program
-// is not DPI-aware, so Windows scales the whole window instead); `bold` adds
-// bold weight.
-FontHandle MakeFont(const layout::Font& font, bool bold = false);
+// The pixel height of a layout font at `dpi` dots per inch: a size in points
+// at that density, a height in pixels scaled from 96.
+std::int32_t FontPixelHeight(const layout::Font& font, std::int32_t dpi);
 
-// A picture as a 32-bit bitmap, white where the picture is transparent, for
-// drawing with white as the transparent colour.
-struct PictureBitmap {
-    BitmapHandle Bitmap;
-    std::int32_t Width = 0;
-    std::int32_t Height = 0;
-};
-PictureBitmap MakeBitmap(const pictures::Picture& picture);
-PictureBitmap PictureOf(layout::PictureKind kind);
-
-// Draws the picture with its top-left corner at (left, top); with
-// `transparent` its white pixels leave what is beneath.
-void DrawPicture(HDC dc, const PictureBitmap& picture, std::int32_t left, std::int32_t top,
-                 bool transparent);
+// A font of the layout at its pixel height at `dpi`; `bold` adds bold weight.
+FontHandle MakeFont(const layout::Font& font, bool bold, std::int32_t dpi);
 
 // Pixels of a top-down 32-bit bitmap (blue in the low byte).
 struct DibImage {
@@ -62,5 +54,21 @@ struct DibImage {
 DibImage ScaledDib(const Canvas& canvas, std::int32_t originX, std::int32_t originY,
                    std::int32_t dpi);
 void DrawDib(HDC dc, std::int32_t left, std::int32_t top, const DibImage& image);
+
+// A picture as a 32-bit bitmap at `dpi`, scaled as ScaledDib scales, white
+// where the picture is transparent, for drawing with white as the
+// transparent colour.
+struct PictureBitmap {
+    BitmapHandle Bitmap;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+};
+PictureBitmap MakeBitmap(const pictures::Picture& picture, std::int32_t originX,
+                         std::int32_t originY, std::int32_t dpi);
+
+// Draws the picture with its top-left corner at (left, top); with
+// `transparent` its white pixels leave what is beneath.
+void DrawPicture(HDC dc, const PictureBitmap& picture, std::int32_t left, std::int32_t top,
+                 bool transparent);
 
 } // namespace tarvex::win32

@@ -2,6 +2,7 @@
 #include "InfoDialog.h"
 
 #include "WinText.h"
+#include "layout/Scaling.h"
 
 #include <utility>
 
@@ -11,14 +12,15 @@ namespace win32 = tarvex::win32;
 namespace {
 constexpr DWORD DialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD DialogExStyle = WS_EX_DLGMODALFRAME;
+constexpr const layout::Control& LogoRow = layout::InfoControls[1];
+static_assert(LogoRow.Picture == layout::PictureKind::Logo);
 } // namespace
 
 InfoDialog::InfoDialog(const tarvex::GameState& state) : State(state) {
     const auto& window = layout::InfoDialog;
-    Logo = win32::PictureOf(layout::PictureKind::Logo);
-    Create(window, layout::InfoControls, DialogStyle, DialogExStyle,
-           win32::OuterRect(window.ClientWidth, window.ClientHeight, DialogStyle, DialogExStyle),
-           nullptr);
+    Create(window, layout::InfoControls, DialogStyle, DialogExStyle, window.ClientWidth,
+           window.ClientHeight, nullptr);
+    MakeLogo();
     if (window.VisibleAtCreation)
         ShowWindow(Window, SW_SHOW);
 }
@@ -26,6 +28,17 @@ InfoDialog::InfoDialog(const tarvex::GameState& state) : State(state) {
 InfoDialog::~InfoDialog() {
     if (Window != nullptr)
         Hide();
+}
+
+void InfoDialog::MakeLogo() {
+    Logo = win32::MakeBitmap(tarvex::pictures::PictureOf(LogoRow.Picture), LogoRow.Left,
+                             LogoRow.Top, Dpi());
+}
+
+void InfoDialog::DpiChanged() {
+    MakeLogo();
+    if (MemoPoints > 0)
+        SetMemoFont();
 }
 
 void InfoDialog::Show() {
@@ -70,9 +83,9 @@ void InfoDialog::PaintClient(HDC dc) const {
     RECT client{};
     GetClientRect(Window, &client);
     FillRect(dc, &client, Background.get());
-    for (const auto& row : layout::InfoControls)
-        if (row.Kind == layout::ControlKind::Image && row.Visible)
-            win32::DrawPicture(dc, Logo, row.Left, row.Top, row.Transparent);
+    if (LogoRow.Visible)
+        win32::DrawPicture(dc, Logo, layout::ToDevice(LogoRow.Left, Dpi()),
+                           layout::ToDevice(LogoRow.Top, Dpi()), LogoRow.Transparent);
 }
 
 void InfoDialog::ClearText() {
@@ -81,7 +94,13 @@ void InfoDialog::ClearText() {
 }
 
 void InfoDialog::SetTextFontPoints(std::int32_t points) {
-    auto font = win32::MakeFont({.Family = layout::WindowFont.Family, .Points = points});
+    MemoPoints = points;
+    SetMemoFont();
+}
+
+void InfoDialog::SetMemoFont() {
+    auto font =
+        win32::MakeFont({.Family = layout::WindowFont.Family, .Points = MemoPoints}, false, Dpi());
     SendMessageW(Control("Memo1"), WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     MemoFont = std::move(font); // the old font is freed once the memo no longer uses it
 }

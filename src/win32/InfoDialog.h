@@ -28,6 +28,7 @@ class InfoDialog : public tarvex::win32::Form, private tarvex::layout::InfoPageV
 
   protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void DpiChanged() override;
 
   private:
     void ClearText() override;
@@ -36,9 +37,12 @@ class InfoDialog : public tarvex::win32::Form, private tarvex::layout::InfoPageV
     void AppendLine(std::string_view line) override;
     void SetLabelsVisible(bool visible) override;
     void ShowText();
+    void MakeLogo();
+    void SetMemoFont();
 
     const tarvex::GameState& State;
     tarvex::win32::PictureBitmap Logo;
     tarvex::win32::FontHandle MemoFont;
+    std::int32_t MemoPoints = 0; // the page's size, or the window font's before the first page
     std::wstring MemoText;
 };

@@ -6,7 +6,6 @@
 #include "layout/Handlers.h"
 #include "layout/MainWindowLayout.h"
 #include "layout/MenuTree.h"
-#include "layout/Scaling.h"
 
 #include <algorithm>
 #include <map>
@@ -24,11 +23,10 @@ constexpr DWORD MainStyle =
 MainWindow::MainWindow() : GameData(*this) {
     // The menu bar and the client area fill the laid-out outer size less the
     // frame it was laid out with; the frame is Windows' own.
-    Create(layout::MainWindow, layout::MainControls, MainStyle, 0,
-           win32::OuterRect(layout::MainContentWidth, layout::MainContentHeight, MainStyle, 0),
-           BuildMenu());
-    BoardControl = std::make_unique<win32::BoardView>(Window, GameData, layout::LayoutDpi,
-                                                      [this] { ShowGameState(); });
+    Create(layout::MainWindow, layout::MainControls, MainStyle, 0, layout::MainContentWidth,
+           layout::MainContentHeight, BuildMenu());
+    BoardControl =
+        std::make_unique<win32::BoardView>(Window, GameData, Dpi(), [this] { ShowGameState(); });
     // After the seven tab stops of the table, which stand in their order at
     // the bottom of the stacking order.
     SetWindowPos(BoardControl->Handle(), HWND_BOTTOM, 0, 0, 0, 0,
@@ -162,6 +160,11 @@ void MainWindow::PaintClient(HDC dc) const {
     GetWindowRect(BoardControl->Handle(), &board);
     MapWindowPoints(nullptr, Window, reinterpret_cast<POINT*>(&board), 2);
     BoardControl->Paint(dc, board.left, board.top);
+}
+
+void MainWindow::DpiChanged() {
+    if (BoardControl)
+        BoardControl->SetDpi(Dpi());
 }
 
 void MainWindow::ShowMessage(std::string_view text) {

@@ -49,6 +49,7 @@ class MainWindow : public tarvex::win32::Form, public tarvex::GameHost {
 
   protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void DpiChanged() override;
 
   private:
     HMENU BuildMenu() const;

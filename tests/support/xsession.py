@@ -11,8 +11,9 @@ As a module:
     xsession.stop_all()
 
 As a command, it runs COMMAND on such a display and ends the display with it,
-passing on the command's exit status:
-    xsession.py [--window-manager] -- COMMAND [ARG...]
+passing on the command's exit status; the screen is 1024 x 768 unless
+--screen gives another size:
+    xsession.py [--window-manager] [--screen WxH] -- COMMAND [ARG...]
 """
 import os
 import signal
@@ -59,11 +60,12 @@ def wait_for_window_manager(env, timeout=10):
     raise RuntimeError("the window manager did not start")
 
 
-def start_xvfb(window_manager=False, extra_args=()):
-    """Starts Xvfb on a display number it picks itself, and openbox on it when
-    `window_manager`; returns the environment for programs on it."""
+def start_xvfb(window_manager=False, extra_args=(), screen="1024x768"):
+    """Starts Xvfb on a display number it picks itself, with a screen of
+    `screen` pixels, and openbox on it when `window_manager`; returns the
+    environment for programs on it."""
     read_fd, write_fd = os.pipe()
-    start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+    start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen + "x24", "-nolisten", "tcp",
            *extra_args], pass_fds=(write_fd,))
     os.close(write_fd)
     number = b""
@@ -86,11 +88,18 @@ def start_xvfb(window_manager=False, extra_args=()):
 
 
 def main(argv):
-    window_manager = argv[:1] == ["--window-manager"]
-    if window_manager:
-        argv = argv[1:]
+    window_manager = False
+    screen = "1024x768"
+    while argv[:1] in (["--window-manager"], ["--screen"]):
+        if argv[0] == "--window-manager":
+            window_manager, argv = True, argv[1:]
+        elif len(argv) > 1:
+            screen, argv = argv[1], argv[2:]
+        else:
+            break
     if len(argv) < 2 or argv[0] != "--":
-        print("usage: xsession.py [--window-manager] -- COMMAND [ARG...]", file=sys.stderr)
+        print("usage: xsession.py [--window-manager] [--screen WxH] -- COMMAND [ARG...]",
+              file=sys.stderr)
         return 2
 
     def terminated(signum, _frame):
@@ -99,7 +108,7 @@ def main(argv):
     signal.signal(signal.SIGTERM, terminated)
     signal.signal(signal.SIGHUP, terminated)
     try:
-        env = start_xvfb(window_manager)
+        env = start_xvfb(window_manager, screen=screen)
         command = subprocess.Popen(argv[1:], env=env)
         try:
             status = command.wait()

@@ -4,7 +4,6 @@
 #include "QuietHost.h"
 #include "board/BoardControl.h"
 #include "layout/MainWindowLayout.h"
-#include "layout/Scaling.h"
 #include "layout/WindowEvents.h"
 
 #include <gtest/gtest.h>
@@ -46,11 +45,11 @@ std::vector<std::uint32_t> PaintedBoard(const MainWindow& form) {
     return shot;
 }
 
-// What the board control must show: the core's picture of the board, with
-// the focus frame on `focus`.
+// What the board control must show at the form's density: the core's picture
+// of the board, with the focus frame on `focus`, scaled by nearest neighbour.
 std::vector<std::uint32_t> ExpectedBoard(const MainWindow& form, std::optional<Cell> focus) {
     return tarvex::win32::ScaledDib(board::ComposeBoard(form.TheGame(), focus), BoardRow.Left,
-                                    BoardRow.Top, layout::LayoutDpi)
+                                    BoardRow.Top, form.Dpi())
         .Pixels;
 }
 

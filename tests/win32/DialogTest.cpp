@@ -72,7 +72,11 @@ TEST_F(DialogTest, HelpAndAboutShowTheirPages) {
         W.Choose(step.Item);
         ASSERT_TRUE(WaitShown(true));
         EXPECT_EQ(Text(), PageText(step.Page));
-        EXPECT_EQ(FontHeight(), step.Height);
+        // The heights are those at 96 dots per inch; at another density the
+        // page's size in points is that many pixels there.
+        EXPECT_EQ(FontHeight(), W.Dpi() == 96 ? step.Height
+                                              : -layout::PixelHeightOf(
+                                                    {.Points = step.Page.FontPoints}, W.Dpi()));
         EXPECT_EQ(LabelsShown(), step.Page.LabelsVisible);
         if (&step == &steps[0])
             Windows::Click(W.Form2.Control("Button1"));

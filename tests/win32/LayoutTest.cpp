@@ -21,9 +21,10 @@ std::wstring ClassOf(HWND window) {
 }
 
 // Every control of a table is a child window at its place and size, of its
-// kind, with its caption, its font and its visibility.
+// kind, with its caption, its font and its visibility, all scaled to `dpi`.
 void ExpectControls(HWND form, const tarvex::win32::ControlSet& controls,
-                    std::span<const layout::Control> rows, const layout::Font& windowFont) {
+                    std::span<const layout::Control> rows, const layout::Font& windowFont,
+                    std::int32_t dpi) {
     for (const auto& row : rows) {
         if (row.Kind == layout::ControlKind::Image || row.Kind == layout::ControlKind::Timer)
             continue;
@@ -33,10 +34,10 @@ void ExpectControls(HWND form, const tarvex::win32::ControlSet& controls,
         RECT r{};
         GetWindowRect(control, &r);
         MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
-        EXPECT_EQ(r.left, row.Left);
-        EXPECT_EQ(r.top, row.Top);
-        EXPECT_EQ(r.right - r.left, row.Width);
-        EXPECT_EQ(r.bottom - r.top, row.Height);
+        EXPECT_EQ(r.left, Scaled(row.Left, dpi));
+        EXPECT_EQ(r.top, Scaled(row.Top, dpi));
+        EXPECT_EQ(r.right, Scaled(row.Left + row.Width, dpi));
+        EXPECT_EQ(r.bottom, Scaled(row.Top + row.Height, dpi));
         const wchar_t* kind = row.Kind == layout::ControlKind::Button  ? L"Button"
                               : row.Kind == layout::ControlKind::Label ? L"Static"
                                                                        : L"Edit";
@@ -49,7 +50,7 @@ void ExpectControls(HWND form, const tarvex::win32::ControlSet& controls,
         ASSERT_NE(GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)),
                              sizeof(logFont), &logFont),
                   0);
-        EXPECT_EQ(logFont.lfHeight, -layout::PixelHeightOf(font));
+        EXPECT_EQ(logFont.lfHeight, -tarvex::win32::FontPixelHeight(font, dpi));
         EXPECT_EQ(logFont.lfWeight >= FW_BOLD, font.Bold || row.Bold);
         EXPECT_EQ(tarvex::win32::Narrow(logFont.lfFaceName), font.Family);
     }
@@ -87,10 +88,11 @@ TEST(LayoutTest, MainWindowHasTheTablesControlsMenuAndFrame) {
     MENUBARINFO bar{};
     bar.cbSize = sizeof(bar);
     ASSERT_TRUE(GetMenuBarInfo(w.Main(), OBJID_MENU, 0, &bar));
-    EXPECT_EQ(client.right, layout::MainContentWidth);
-    EXPECT_EQ(client.bottom + (bar.rcBar.bottom - bar.rcBar.top), layout::MainContentHeight);
+    EXPECT_EQ(client.right, Scaled(layout::MainContentWidth, w.Dpi()));
+    EXPECT_EQ(client.bottom + (bar.rcBar.bottom - bar.rcBar.top),
+              Scaled(layout::MainContentHeight, w.Dpi()));
 
-    ExpectControls(w.Main(), w.Form1.Controls(), layout::MainControls, layout::WindowFont);
+    ExpectControls(w.Main(), w.Form1.Controls(), layout::MainControls, layout::WindowFont, w.Dpi());
 
     std::vector<std::pair<std::string, std::string>> items;
     CollectMenu(GetMenu(w.Main()), "", items);
@@ -136,8 +138,8 @@ TEST(LayoutTest, CountersFollowTheirAnchorsWhenTheWindowGrows) {
         MapWindowPoints(nullptr, w.Main(), reinterpret_cast<POINT*>(&r), 2);
         return r.left;
     };
-    EXPECT_EQ(leftOf("Edit1"), 456 + 40);
-    EXPECT_EQ(leftOf("Edit2"), 456);
+    EXPECT_EQ(leftOf("Edit1"), Scaled(456, w.Dpi()) + 40);
+    EXPECT_EQ(leftOf("Edit2"), Scaled(456, w.Dpi()));
 }
 
 TEST(LayoutTest, InformationDialogHasTheTablesControls) {
@@ -145,49 +147,79 @@ TEST(LayoutTest, InformationDialogHasTheTablesControls) {
     EXPECT_EQ(WindowText(w.Info()), "Tarvex 1.7");
     RECT client{};
     GetClientRect(w.Info(), &client);
-    EXPECT_EQ(client.right, layout::InfoDialog.ClientWidth);
-    EXPECT_EQ(client.bottom, layout::InfoDialog.ClientHeight);
+    EXPECT_EQ(client.right, Scaled(layout::InfoDialog.ClientWidth, w.Dpi()));
+    EXPECT_EQ(client.bottom, Scaled(layout::InfoDialog.ClientHeight, w.Dpi()));
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(w.Info(), GWL_STYLE));
     EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
-    ExpectControls(w.Info(), w.Form2.Controls(), layout::InfoControls, layout::WindowFont);
+    ExpectControls(w.Info(), w.Form2.Controls(), layout::InfoControls, layout::WindowFont, w.Dpi());
     const auto memoStyle =
         static_cast<DWORD>(GetWindowLongPtrW(w.Form2.Control("Memo1"), GWL_STYLE));
     EXPECT_TRUE((memoStyle & ES_READONLY) && (memoStyle & WS_VSCROLL) &&
                 (memoStyle & ES_MULTILINE));
 }
 
-// Both windows carry the program icon, made from the core's pixel art.
+// The pixels of an icon as 0x00RRGGBB, row by row, with its size.
+std::vector<std::uint32_t> IconPixels(HICON icon, int& size) {
+    ICONINFO info{};
+    if (!GetIconInfo(icon, &info))
+        return {};
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor, sizeof(bitmap), &bitmap);
+    size = bitmap.bmWidth;
+    BITMAPINFO bits{};
+    bits.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bits.bmiHeader.biWidth = size;
+    bits.bmiHeader.biHeight = -size;
+    bits.bmiHeader.biPlanes = 1;
+    bits.bmiHeader.biBitCount = 32;
+    std::vector<std::uint32_t> colour(static_cast<std::size_t>(size * size));
+    HDC dc = GetDC(nullptr);
+    GetDIBits(dc, info.hbmColor, 0, static_cast<UINT>(size), colour.data(), &bits, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    for (auto& c : colour)
+        c &= 0xFFFFFFu;
+    return colour;
+}
+
+// How many opaque pixels of the program icon, drawn from the core's pixel art
+// at the icon's size, the icon shows otherwise.
+int WrongIconPixels(HICON icon, int expectedSize) {
+    int size = 0;
+    const auto colour = IconPixels(icon, size);
+    EXPECT_EQ(size, expectedSize);
+    if (size != expectedSize)
+        return -1;
+    const auto expected =
+        tarvex::pictures::Resized(tarvex::pictures::IconPicture(), expectedSize, expectedSize);
+    int wrong = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const auto p = expected.At(x, y);
+            if (p.A != 0 && colour[static_cast<std::size_t>(y * size + x)] !=
+                                static_cast<std::uint32_t>((p.R << 16) | (p.G << 8) | p.B))
+                ++wrong;
+        }
+    return wrong;
+}
+
+// Both windows carry the program icon, made from the core's pixel art, at the
+// sizes Windows draws at their density: no icon is a scaled copy of another.
 TEST(LayoutTest, WindowsCarryTheProgramIcon) {
     Windows w;
-    const auto expected = tarvex::pictures::IconPicture();
+    const auto dpi = static_cast<UINT>(w.Dpi());
     for (HWND window : {w.Main(), w.Info()}) {
-        auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICON));
-        ASSERT_NE(icon, nullptr);
-        ICONINFO info{};
-        ASSERT_TRUE(GetIconInfo(icon, &info));
-        BITMAPINFO bits{};
-        bits.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bits.bmiHeader.biWidth = expected.Width;
-        bits.bmiHeader.biHeight = -expected.Height;
-        bits.bmiHeader.biPlanes = 1;
-        bits.bmiHeader.biBitCount = 32;
-        std::vector<std::uint32_t> colour(
-            static_cast<std::size_t>(expected.Width * expected.Height));
-        HDC dc = GetDC(nullptr);
-        GetDIBits(dc, info.hbmColor, 0, static_cast<UINT>(expected.Height), colour.data(), &bits,
-                  DIB_RGB_COLORS);
-        ReleaseDC(nullptr, dc);
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
-        int wrong = 0;
-        for (int y = 0; y < expected.Height; ++y)
-            for (int x = 0; x < expected.Width; ++x) {
-                const auto p = expected.At(x, y);
-                const std::uint32_t c = colour[static_cast<std::size_t>(y * expected.Width + x)];
-                if (p.A != 0 &&
-                    (c & 0xFFFFFFu) != static_cast<std::uint32_t>((p.R << 16) | (p.G << 8) | p.B))
-                    ++wrong;
-            }
-        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(WrongIconPixels(reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICON)),
+                                  GetSystemMetrics(SM_CXICON)),
+                  0);
+        EXPECT_EQ(
+            WrongIconPixels(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0)),
+                            GetSystemMetricsForDpi(SM_CXICON, dpi)),
+            0);
+        EXPECT_EQ(WrongIconPixels(
+                      reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_SMALL, 0)),
+                      GetSystemMetricsForDpi(SM_CXSMICON, dpi)),
+                  0);
     }
 }

@@ -25,11 +25,12 @@ POINT OnBoard(std::int32_t x, std::int32_t y) {
     return {BoardLeft + x, BoardTop + y};
 }
 
-// Problems of the painted client area: board pixels that no shown image
-// covers must be the game's bitmap, and every shown image must show its fill.
+// Problems of the painted client area, looked at in layout pixels: board
+// pixels that no shown image covers must be the game's bitmap, and every
+// shown image must show its fill.
 std::vector<std::string> PaintingProblems(const MainWindow& form) {
     const tarvex::Game& game = form.TheGame();
-    const Shot shot = PaintedClient(form);
+    const Shot shot = InLayoutPixels(PaintedClient(form), form.Dpi());
     std::vector<bool> covered(static_cast<std::size_t>(shot.Width * shot.Height));
     std::vector<std::string> problems;
     for (const auto& row : layout::MainControls) {

@@ -44,6 +44,15 @@ struct ResourceTest : ::testing::Test {
     }
 };
 
+// The text between <tag ...> and </tag>, or "" when the tag is missing.
+std::string Element(const std::string& xml, const std::string& tag) {
+    const auto open = xml.find("<" + tag);
+    if (open == std::string::npos)
+        return {};
+    const auto start = xml.find('>', open) + 1;
+    return xml.substr(start, xml.find("</" + tag, start) - start);
+}
+
 std::wstring VersionString(const std::vector<BYTE>& info, const wchar_t* name) {
     const std::wstring path = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
     wchar_t* value = nullptr;
@@ -55,10 +64,13 @@ std::wstring VersionString(const std::vector<BYTE>& info, const wchar_t* name) {
 
 } // namespace
 
-// Themed controls from Common Controls 6, no elevation.
-TEST_F(ResourceTest, ManifestAsksForCommonControls6) {
+// Aware of each monitor's density (version 2 where Windows has it), themed
+// controls from Common Controls 6, no elevation.
+TEST_F(ResourceTest, ManifestAsksForPerMonitorDpiAndCommonControls6) {
     const std::string manifest = Resource(MAKEINTRESOURCEW(24), MAKEINTRESOURCEW(1));
     ASSERT_FALSE(manifest.empty());
+    EXPECT_EQ(Element(manifest, "dpiAwareness"), "PerMonitorV2, PerMonitor");
+    EXPECT_EQ(Element(manifest, "dpiAware"), "true/pm");
     const auto controls = manifest.find("name=\"Microsoft.Windows.Common-Controls\"");
     ASSERT_NE(controls, std::string::npos);
     const auto identity = manifest.rfind("<assemblyIdentity", controls);

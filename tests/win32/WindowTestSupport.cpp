@@ -3,6 +3,7 @@
 
 #include "WinText.h"
 #include "layout/MainWindowLayout.h"
+#include "layout/Scaling.h"
 
 #include <algorithm>
 
@@ -32,6 +33,7 @@ Windows::Windows() {
 // As the mouse does: the child window under the point takes the press, at
 // the point in its own client pixels.
 void Windows::Press(POINT point, UINT message) const {
+    point = {Scaled(point.x, Dpi()), Scaled(point.y, Dpi())};
     HWND target = ChildWindowFromPointEx(Main(), point, CWP_SKIPINVISIBLE);
     if (target == nullptr)
         return;
@@ -133,6 +135,20 @@ Shot PaintedClient(const MainWindow& form) {
     DeleteDC(dc);
     DeleteObject(bitmap);
     return shot;
+}
+
+Shot InLayoutPixels(const Shot& shot, std::int32_t dpi) {
+    Shot layout{tarvex::layout::ToLayout(shot.Width - 1, dpi) + 1,
+                tarvex::layout::ToLayout(shot.Height - 1, dpi) + 1,
+                {}};
+    for (int y = 0; y < layout.Height; ++y)
+        for (int x = 0; x < layout.Width; ++x)
+            layout.Pixels.push_back(shot.At(Scaled(x, dpi), Scaled(y, dpi)));
+    return layout;
+}
+
+std::int32_t Scaled(std::int32_t layoutValue, std::int32_t dpi) {
+    return tarvex::layout::ToDevice(layoutValue, dpi);
 }
 
 std::uint32_t Rgb(tarvex::Color color) {

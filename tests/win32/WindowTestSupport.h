@@ -26,8 +26,11 @@ struct Windows {
     HWND Main() const { return Form1.Handle(); }
     HWND Info() const { return Form2.Handle(); }
     HWND Board() const { return Form1.Board().Handle(); }
+    // The dots per inch the windows are laid out for.
+    std::int32_t Dpi() const { return Form1.Dpi(); }
     // A press of `message` (WM_LBUTTONDOWN, ...) at a point of the client
-    // area, given to the control under it.
+    // area in layout pixels, given to the control under it at the point's
+    // device pixel.
     void Press(POINT point, UINT message = WM_LBUTTONDOWN) const;
     // A key pressed and released on the focused control, with Shift held
     // when `shift`, and the messages it brings run.
@@ -66,7 +69,13 @@ struct Shot {
                       static_cast<std::size_t>(x)];
     }
 };
+// The main window's client area as it paints itself, in device pixels.
 Shot PaintedClient(const MainWindow& form);
+// A shot in layout pixels: each the device pixel where it starts at `dpi`.
+Shot InLayoutPixels(const Shot& shot, std::int32_t dpi);
+
+// A layout value in device pixels at `dpi`.
+std::int32_t Scaled(std::int32_t layoutValue, std::int32_t dpi);
 
 // 0x00RRGGBB of a colour value of the game (red in the low byte).
 std::uint32_t Rgb(tarvex::Color color);
