@@ -56,7 +56,7 @@ Form::~Form() {
 
 void Form::Create(const layout::Window& window, std::span<const layout::Control> controls,
                   DWORD style, DWORD exStyle, std::int32_t contentWidth, std::int32_t contentHeight,
-                  HMENU menu) {
+                  HMENU menu, HWND owner) {
     const std::wstring className = Widen(window.ClassName);
     RegisterFormClass(className, &Form::WindowProc);
     Background.reset(CreateSolidBrush(ToColorRef(window.Background)));
@@ -71,7 +71,7 @@ void Form::Create(const layout::Window& window, std::span<const layout::Control>
     const int left = window.Centred ? centred.X : CW_USEDEFAULT;
     const int top = window.Centred ? centred.Y : CW_USEDEFAULT;
     CreateWindowExW(ExStyle, className.c_str(), Widen(window.Caption).c_str(), Style, left, top,
-                    outer.cx, outer.cy, nullptr, menu, GetModuleHandleW(nullptr), this);
+                    outer.cx, outer.cy, owner, menu, GetModuleHandleW(nullptr), this);
     if (Window == nullptr)
         throw std::runtime_error("cannot create the window " + std::string(window.Name));
     Area = std::make_unique<ControlSet>(Window, controls, window.WindowFont, window.Background,
@@ -135,6 +135,17 @@ void Form::SetIcons() {
     SendMessageW(Window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(SmallIcon.get()));
 }
 
+// Enter presses the focused push button, as in a dialog.
+void Form::PressFocusedButton() {
+    HWND focus = GetFocus();
+    if (focus == nullptr || !IsChild(Window, focus))
+        return;
+    const auto code = SendMessageW(focus, WM_GETDLGCODE, 0, 0);
+    if ((code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0)
+        SendMessageW(Window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(focus), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(focus));
+}
+
 LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
@@ -151,7 +162,19 @@ LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         form->Window = nullptr;
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    return Guarded([&] { return form->HandleMessage(message, wParam, lParam); });
+    // IsDialogMessage turns Enter and Escape into the commands IDOK and
+    // IDCANCEL, which no menu item or control of a form uses.
+    return Guarded([&]() -> LRESULT {
+        if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
+            form->PressFocusedButton();
+            return 0;
+        }
+        if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
+            form->Cancel();
+            return 0;
+        }
+        return form->HandleMessage(message, wParam, lParam);
+    });
 }
 
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -18,8 +18,9 @@ namespace tarvex::win32 {
 // controls, all scaled for the dots per inch of its monitor, and scaled anew
 // when it moves to a monitor of another density. The derived form handles
 // its own messages; this class gives the controls their colours, keeps them
-// anchored and keeps the focus on the control that had it when the form is
-// activated again.
+// anchored, keeps the focus on the control that had it when the form is
+// activated again, and answers the dialog keys: Enter presses the focused
+// button, Escape cancels the form (Cancel).
 class Form {
   public:
     Form(const Form&) = delete;
@@ -32,20 +33,26 @@ class Form {
     // The dots per inch the form is laid out for.
     std::int32_t Dpi() const { return DotsPerInch; }
 
-    // The focus keys (Tab, arrows) of a message meant for a form. True when
-    // the message was handled and must not be dispatched again.
+    // The focus keys (Tab, arrows) and the dialog keys (Enter, Escape) of a
+    // message meant for a form. True when the message was handled and must
+    // not be dispatched again.
     static bool HandleDialogKeys(MSG& message);
 
   protected:
     Form() = default;
-    // Creates the window with the menu bar `menu` (or none), and its
-    // controls. The frame `style` holds a client
+    // Creates the window, owned by `owner` (or by none), with the menu bar
+    // `menu` (or none), and its controls. The frame `style` holds a client
     // area (with the menu bar, if any) of contentWidth x contentHeight layout
     // pixels; the window is centred on the screen when the layout says so.
     void Create(const layout::Window& window, std::span<const layout::Control> controls,
                 DWORD style, DWORD exStyle, std::int32_t contentWidth, std::int32_t contentHeight,
-                HMENU menu);
+                HMENU menu, HWND owner);
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // The next activation puts the focus on the first control in the keyboard
+    // order rather than on the control that had it last.
+    void ForgetFocus() { Focused = nullptr; }
+    // Escape, or a command to cancel: nothing unless the form says otherwise.
+    virtual void Cancel() {}
     // The form now draws at Dpi(): its controls already stand at their new
     // places; a form that draws pictures of its own scales them here.
     virtual void DpiChanged() {}
@@ -61,6 +68,7 @@ class Form {
     // Lays the window out anew at `dpi`, at `left`, `top`.
     void ScaleTo(std::int32_t dpi, std::int32_t left, std::int32_t top);
     void SetIcons();
+    void PressFocusedButton();
 
     HWND Focused = nullptr;
     std::int32_t DotsPerInch = 96;

@@ -4,6 +4,8 @@
 #include "WinText.h"
 #include "layout/Scaling.h"
 
+#include <commctrl.h>
+
 #include <utility>
 
 namespace layout = tarvex::layout;
@@ -14,20 +16,34 @@ constexpr DWORD DialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD DialogExStyle = WS_EX_DLGMODALFRAME;
 constexpr const layout::Control& LogoRow = layout::InfoControls[1];
 static_assert(LogoRow.Picture == layout::PictureKind::Logo);
+
+// The text is read-only: Tab, Enter and Escape are the dialog's keys rather
+// than the text's, so they move the focus, press the focused button or close
+// the dialog wherever the focus is.
+LRESULT CALLBACK ReadOnlyText(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR) {
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_GETDLGCODE)
+        return result & ~static_cast<LRESULT>(DLGC_WANTTAB | DLGC_WANTALLKEYS);
+    return result;
+}
 } // namespace
 
-InfoDialog::InfoDialog(const tarvex::GameState& state) : State(state) {
+InfoDialog::InfoDialog(const tarvex::GameState& state, HWND owner) : State(state) {
     const auto& window = layout::InfoDialog;
     Create(window, layout::InfoControls, DialogStyle, DialogExStyle, window.ClientWidth,
-           window.ClientHeight, nullptr);
+           window.ClientHeight, nullptr, owner);
     MakeLogo();
+    SetWindowSubclass(Control("Memo1"), &ReadOnlyText, 0, 0);
     if (window.VisibleAtCreation)
         ShowWindow(Window, SW_SHOW);
 }
 
 InfoDialog::~InfoDialog() {
-    if (Window != nullptr)
+    if (Window != nullptr) {
         Hide();
+        RemoveWindowSubclass(Control("Memo1"), &ReadOnlyText, 0);
+    }
 }
 
 void InfoDialog::MakeLogo() {
@@ -41,7 +57,10 @@ void InfoDialog::DpiChanged() {
         SetMemoFont();
 }
 
+// Each page opens with the focus on the text, as a dialog opens on its first
+// control.
 void InfoDialog::Show() {
+    ForgetFocus();
     ShowWindow(Window, SW_SHOW);
     SetForegroundWindow(Window);
     SetActiveWindow(Window);

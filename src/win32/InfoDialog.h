@@ -11,10 +11,13 @@
 // The information dialog: the About or the Rules page in a read-only text
 // area beside the logo and three credit lines. The main window picks the page
 // through InfoPage; the dialog builds it each time it becomes active. Closing
-// it only hides it. Visible from its creation.
+// it only hides it. Visible from its creation. Owned by the main window, so
+// it shares the main window's taskbar button and stays above it. Its keys are
+// a dialog's: Tab and Shift+Tab move between the text and Exit, Enter
+// presses the focused button and Escape closes it, like Exit.
 class InfoDialog : public tarvex::win32::Form, private tarvex::layout::InfoPageView {
   public:
-    explicit InfoDialog(const tarvex::GameState& state);
+    InfoDialog(const tarvex::GameState& state, HWND owner);
     // Hides the dialog first, so that the window that becomes active then
     // still finds the whole dialog.
     ~InfoDialog() override;
@@ -28,6 +31,7 @@ class InfoDialog : public tarvex::win32::Form, private tarvex::layout::InfoPageV
 
   protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void Cancel() override { Hide(); }
     void DpiChanged() override;
 
   private:

@@ -24,7 +24,7 @@ MainWindow::MainWindow() : GameData(*this) {
     // The menu bar and the client area fill the laid-out outer size less the
     // frame it was laid out with; the frame is Windows' own.
     Create(layout::MainWindow, layout::MainControls, MainStyle, 0, layout::MainContentWidth,
-           layout::MainContentHeight, BuildMenu());
+           layout::MainContentHeight, BuildMenu(), nullptr);
     BoardControl =
         std::make_unique<win32::BoardView>(Window, GameData, Dpi(), [this] { ShowGameState(); });
     // After the seven tab stops of the table, which stand in their order at

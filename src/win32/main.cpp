@@ -15,7 +15,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR arguments, int) {
         return *result;
     return tarvex::win32::RunGuarded([] {
         MainWindow form1;
-        InfoDialog form2(form1.TheGame());
+        InfoDialog form2(form1.TheGame(), form1.Handle());
         form1.SetInfoDialog(&form2);
         form1.Show();
         return tarvex::win32::RunMessageLoop();

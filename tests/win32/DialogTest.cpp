@@ -47,7 +47,7 @@ struct DialogTest : ::testing::Test {
 // activation hides it.
 TEST(DialogStartTest, DialogShowsAtCreationAndHidesWhenTheMainWindowShows) {
     MainWindow form1;
-    InfoDialog form2(form1.TheGame());
+    InfoDialog form2(form1.TheGame(), form1.Handle());
     form1.SetInfoDialog(&form2);
     EXPECT_TRUE(IsWindowVisible(form2.Handle()));
     EXPECT_EQ(WindowText(form2.Control("Memo1")), "");
@@ -104,4 +104,31 @@ TEST_F(DialogTest, ActivatingTheMainWindowHidesTheDialog) {
     W.Choose("Help1");
     EXPECT_TRUE(WaitShown(true));
     EXPECT_EQ(Text(), PageText(layout::RulesPage));
+}
+
+// The dialog belongs to the main window: one taskbar button for both.
+TEST_F(DialogTest, DialogIsOwnedByTheMainWindow) {
+    EXPECT_EQ(GetWindow(W.Info(), GW_OWNER), W.Main());
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(W.Info(), GWL_EXSTYLE));
+    EXPECT_FALSE(exStyle & WS_EX_APPWINDOW);
+}
+
+// The text leaves Tab, Enter and Escape to the dialog, which moves the focus,
+// presses the focused button or closes itself with them; Escape's command
+// closes the dialog like Exit. (The keys themselves are typed into
+// tarvex.exe by the end-to-end test: here the window manager may take the
+// focus back to the main window, which a player's own click would not.)
+TEST_F(DialogTest, TextLeavesTheDialogKeysToTheDialog) {
+    HWND memo = W.Form2.Control("Memo1");
+    for (const int key : {VK_TAB, VK_RETURN, VK_ESCAPE, VK_DOWN}) {
+        MSG typed{memo, WM_KEYDOWN, static_cast<WPARAM>(key), 1, 0, {}};
+        const auto code =
+            SendMessageW(memo, WM_GETDLGCODE, typed.wParam, reinterpret_cast<LPARAM>(&typed));
+        EXPECT_EQ(code & (DLGC_WANTTAB | DLGC_WANTALLKEYS), 0) << key;
+        EXPECT_NE(code & DLGC_WANTARROWS, 0) << "the arrows still scroll the text";
+    }
+    W.Choose("Help1");
+    ASSERT_TRUE(WaitShown(true));
+    SendMessageW(W.Info(), WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(WaitShown(false));
 }

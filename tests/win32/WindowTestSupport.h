@@ -20,7 +20,7 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
 // active.
 struct Windows {
     MainWindow Form1;
-    InfoDialog Form2{Form1.TheGame()};
+    InfoDialog Form2{Form1.TheGame(), Form1.Handle()};
 
     Windows();
     HWND Main() const { return Form1.Handle(); }

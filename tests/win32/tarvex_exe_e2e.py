@@ -11,8 +11,9 @@ eleven clicks that move nothing, the loss in a message box, which Return
 closes. Finally the Exit button ends the program with status 0.
 
 Then the keyboard alone, in a second run: the won golden game played with the
-arrow keys and Space on the board (reached with Shift+Tab), to the result,
-and Exit pressed with Tab and Space.
+arrow keys and Space on the board (reached with Shift+Tab), to the result;
+the information dialog opened from the menu with F10 and worked with Tab,
+Shift+Tab, Enter and Escape; and Exit pressed with Tab and Enter.
 
 usage: tarvex_exe_e2e.py WINE TARVEX_EXE TARVEX_SIM SHOT_DIR
 """
@@ -30,6 +31,7 @@ from screen import BOARD_LEFT, BOARD_TOP, compare, find_board, read_ppm  # noqa:
 WINE, TARVEX, SIM, SHOT_DIR = sys.argv[1:5]
 TITLE = "^Tarvex 1.7$"
 KEYS_GAME = os.path.join(HERE, "..", "games", "won.tvx")
+DIALOG = (496, 405)
 
 
 def run(args):
@@ -219,6 +221,10 @@ def arrows(at, to):
     return ["Right" if dx > 0 else "Left"] * abs(dx) + ["Down" if dy > 0 else "Up"] * abs(dy)
 
 
+def dialog_shown():
+    return any((w, h) == DIALOG for _, _, w, h in windows_titled().values())
+
+
 def play_with_keys():
     with open(KEYS_GAME) as f:
         golden = f.read()
@@ -242,8 +248,28 @@ def play_with_keys():
         _, messages = expect_screen("keys-result", (bx, by), script)
         assert messages == ["You have won "], messages
 
-        # Exit, the second stop.
-        key("Tab", "space")
+        # The information dialog by keys: F10 opens the menu bar.
+        def open_help():
+            key("F10", "Right", "Down", "Return")
+            wait("Help did not open the dialog", dialog_shown)
+
+        for keys, closes in ((["Tab", "Return"], True),  # Enter presses Exit
+                             (["Tab", "Tab", "Return"], False),  # not on the text
+                             (["shift+Tab", "Return"], True),
+                             (["Escape"], True),  # on the text
+                             (["Tab", "Escape"], True)):  # on Exit
+            open_help()
+            key(*keys)
+            if closes:
+                wait("%s did not close the dialog" % keys, lambda: not dialog_shown())
+            else:
+                time.sleep(1)
+                assert dialog_shown(), "%s closed the dialog" % keys
+                key("Escape")
+                wait("Escape did not close the dialog", lambda: not dialog_shown())
+
+        # Exit, the second stop, pressed with Enter.
+        key("Tab", "Return")
         assert program.wait(30) == 0, program.returncode
     finally:
         if program.poll() is None:
@@ -258,4 +284,4 @@ if __name__ == "__main__":
     play()
     print("tarvex.exe: the start, a move and the answer, a result closed with Return, and Exit")
     play_with_keys()
-    print("tarvex.exe by keys: a whole game won, and Exit")
+    print("tarvex.exe by keys: a whole game won, the information dialog, and Exit")
