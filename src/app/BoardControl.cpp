@@ -10,7 +10,24 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <map>
+#include <utility>
+
 namespace tarvex::app {
+
+namespace {
+// A picture as the painter draws it fastest, converted once per kind: with
+// its transparent pixels premultiplied, or opaque on its white background.
+const QImage& Drawable(const board::ShownPicture& shown) {
+    static std::map<std::pair<layout::PictureKind, bool>, QImage> converted;
+    QImage& image = converted[{shown.Picture, shown.Transparent}];
+    if (image.isNull())
+        image = PictureOf(shown.Picture)
+                    .convertToFormat(shown.Transparent ? QImage::Format_ARGB32_Premultiplied
+                                                       : QImage::Format_RGB32);
+    return image;
+}
+} // namespace
 
 BoardControl::BoardControl(QWidget* parent) : QWidget(parent) {
     static const bool accessibleTable = (BoardAccessible::Install(), true);
@@ -25,10 +42,29 @@ void BoardControl::Attach(const Game* game, std::function<void(const board::Pres
     Refresh();
 }
 
-void BoardControl::Refresh() {
+// Only what changed is drawn again: the places a picture left and took, or
+// the whole board when the game has painted it anew.
+void BoardControl::Refresh(bool repainted) {
     Dirty = true;
-    update();
-    if (GameShown == nullptr)
+    if (repainted)
+        Board = QImage();
+    if (GameShown == nullptr || repainted || !Drawn) {
+        update();
+    } else {
+        for (std::int32_t n = FirstGreenImage; n < ImageCount; ++n) {
+            const auto& before = (*Drawn)[static_cast<std::size_t>(n)];
+            const auto& now = GameShown->Image[static_cast<std::size_t>(n)];
+            if (before == now)
+                continue;
+            for (const ImageData& place : {before, now})
+                if (place.Visible)
+                    update(place.Left - BoardLeft, place.Top - BoardTop, PieceSize, PieceSize);
+        }
+    }
+    if (GameShown != nullptr)
+        Drawn = GameShown->Image;
+    // The cells' words are only worked out while a screen reader listens.
+    if (GameShown == nullptr || !QAccessible::isActive())
         return;
     for (int i = 0; i < static_cast<int>(Described.size()); ++i) {
         std::string words = board::DescribeCell(*GameShown, CellOfIndex(i));
@@ -37,7 +73,7 @@ void BoardControl::Refresh() {
             continue;
         const bool first = told.empty();
         told = std::move(words);
-        if (!first && QAccessible::isActive()) {
+        if (!first) {
             QAccessibleEvent event(this, QAccessible::NameChanged);
             event.setChild(i);
             QAccessible::updateAccessibility(&event);
@@ -45,12 +81,15 @@ void BoardControl::Refresh() {
     }
 }
 
+std::optional<Cell> BoardControl::Focus() const {
+    return hasFocus() ? std::optional<Cell>(CursorCell) : std::nullopt;
+}
+
 void BoardControl::Compose() {
     if (!Dirty || GameShown == nullptr)
         return;
     Dirty = false;
-    Picture = ToImage(board::ComposeBoard(*GameShown, hasFocus() ? std::optional<Cell>(CursorCell)
-                                                                 : std::nullopt));
+    Picture = ToImage(board::ComposeBoard(*GameShown, Focus()));
     Crisp = QPixmap();
 }
 
@@ -59,15 +98,35 @@ const QImage& BoardControl::Shown() {
     return Picture;
 }
 
+// On a screen of one device pixel per pixel, the painted board and the
+// pictures are drawn one above the other as the core lists them, which is
+// what the core's composition shows, without composing a whole new board for
+// each move. Scaled, the composition is scaled as a whole, nearest-neighbour,
+// so that every board pixel stays a sharp block.
 void BoardControl::paintEvent(QPaintEvent*) {
-    Compose();
-    if (Picture.isNull())
+    if (GameShown == nullptr)
         return;
-    const qreal ratio = devicePixelRatioF();
-    if (Crisp.isNull() || Crisp.devicePixelRatio() != ratio)
-        Crisp = CrispPixmap(Picture, ratio);
     QPainter painter(this);
-    painter.drawPixmap(0, 0, Crisp);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != 1.0) {
+        Compose();
+        if (Crisp.isNull() || Crisp.devicePixelRatio() != ratio)
+            Crisp = CrispPixmap(Picture, ratio);
+        painter.drawPixmap(0, 0, Crisp);
+        return;
+    }
+    if (Board.isNull())
+        Board = ToImage(GameShown->Image1Canvas);
+    painter.drawImage(0, 0, Board);
+    for (const board::ShownPicture& shown : board::PicturesShown(*GameShown))
+        painter.drawImage(shown.Left, shown.Top, Drawable(shown));
+    if (const auto focus = Focus()) {
+        painter.setBrush(Qt::NoBrush);
+        for (const board::FrameRing& ring : board::FocusFrame(*focus)) {
+            painter.setPen(ToColor(ring.Colour));
+            painter.drawRect(ring.Left, ring.Top, ring.Size - 1, ring.Size - 1);
+        }
+    }
 }
 
 // Any button; a double click arrives here twice, as two presses.
@@ -115,23 +174,27 @@ void BoardControl::keyPressEvent(QKeyEvent* event) {
     const Cell moved = board::CursorMoved(CursorCell, key);
     if (moved == CursorCell)
         return;
+    UpdateCell(CursorCell);
     CursorCell = moved;
-    Dirty = true;
-    update();
+    UpdateCell(CursorCell);
     TellCursorFocused();
 }
 
 void BoardControl::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    Dirty = true;
-    update();
+    UpdateCell(CursorCell);
     TellCursorFocused();
 }
 
 void BoardControl::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    UpdateCell(CursorCell);
+}
+
+void BoardControl::UpdateCell(Cell cell) {
     Dirty = true;
-    update();
+    update(board::CellSquareLeft(cell), board::CellSquareTop(cell), board::CellSquareSize,
+           board::CellSquareSize);
 }
 
 // The cursor's cell is the focused object for assistive technologies.

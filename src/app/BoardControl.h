@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace tarvex::app {
@@ -31,8 +32,9 @@ class BoardControl : public QWidget {
     const Game* TheGame() const { return GameShown; }
 
     // The game's board or pictures have changed: draw them anew and tell
-    // assistive technologies of the cells that changed.
-    void Refresh();
+    // assistive technologies of the cells that changed. `repainted` when the
+    // game has painted its board bitmap anew.
+    void Refresh(bool repainted = false);
 
     Cell Cursor() const { return CursorCell; }
     // What the control shows now, in board pixels.
@@ -48,13 +50,17 @@ class BoardControl : public QWidget {
   private:
     void Compose();
     void TellCursorFocused();
+    std::optional<Cell> Focus() const;
+    void UpdateCell(Cell cell);
 
     const Game* GameShown = nullptr;
     std::function<void(const board::Press&)> OnPress;
     Cell CursorCell = board::CursorStart;
     bool Dirty = true;
-    QImage Picture;
-    QPixmap Crisp; // Picture at the device pixel ratio it was last drawn at
+    QImage Picture;              // the core's composition, for a scaled screen and for tests
+    QPixmap Crisp;               // Picture at the device pixel ratio it was last drawn at
+    QImage Board;                // the game's painted board, converted when it is repainted
+    std::optional<Images> Drawn; // the pictures where they were last drawn
     std::array<std::string, 100> Described; // each cell's words as last told
 };
 

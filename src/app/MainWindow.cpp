@@ -172,7 +172,7 @@ void MainWindow::SetCounterText(tarvex::CounterField field, std::string_view tex
 
 void MainWindow::BoardPainted() {
     if (BoardArea != nullptr)
-        BoardArea->Refresh();
+        BoardArea->Refresh(true);
 }
 
 void MainWindow::BuildInfoDialogLater(std::function<InfoDialog*()> build) {

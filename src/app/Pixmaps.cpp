@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pixmaps.h"
 
-#include <bit>
-
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -23,13 +21,17 @@ QImage ToImage(const pictures::Picture& picture) {
 // RGB32 wants them the other way round and the top byte set: a byte swap and
 // a shift.
 QImage ToImage(const Canvas& canvas) {
-    // A colour value's bytes in memory are red, green, blue and 0: the byte
-    // order of RGBX8888, whose fourth byte is taken as opaque. Qt's own
-    // conversion from it is far faster than a loop over the pixels.
-    static_assert(std::endian::native == std::endian::little);
-    const QImage view(reinterpret_cast<const uchar*>(canvas.Pixels().data()), canvas.Width(),
-                      canvas.Height(), QImage::Format_RGBX8888);
-    return view.convertToFormat(QImage::Format_RGB32);
+    QImage image(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
+    const auto& pixels = canvas.Pixels();
+    for (std::int32_t y = 0; y < canvas.Height(); ++y) {
+        const Color* from = pixels.data() + static_cast<std::size_t>(y * canvas.Width());
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (std::int32_t x = 0; x < canvas.Width(); ++x) {
+            const auto c = static_cast<std::uint32_t>(from[x]);
+            line[x] = 0xFF000000u | (__builtin_bswap32(c) >> 8);
+        }
+    }
+    return image;
 }
 
 // Each picture is converted once: the twelve pieces of a side share one image.

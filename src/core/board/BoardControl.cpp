@@ -86,24 +86,36 @@ void DrawPicture(Canvas& canvas, const pictures::Picture& picture, std::int32_t 
 }
 } // namespace
 
-Canvas ComposeBoard(const Game& game, std::optional<Cell> focus) {
-    Canvas canvas = game.Image1Canvas;
+std::vector<ShownPicture> PicturesShown(const Game& game) {
+    std::vector<ShownPicture> shown;
     for (const auto& row : layout::MainControls) {
         if (row.Kind != layout::ControlKind::Image || row.Picture == layout::PictureKind::Board)
             continue;
         const ImagePlace place = PlaceOf(row, game.Image);
         if (place.Visible)
-            DrawPicture(canvas, pictures::PictureOf(row.Picture), place.Area.Left - BoardLeft,
-                        place.Area.Top - BoardTop, row.Transparent);
+            shown.push_back({row.Picture, place.Area.Left - BoardLeft, place.Area.Top - BoardTop,
+                             row.Transparent});
     }
-    if (focus && IsPlayable(*focus)) {
-        const std::int32_t left = CellSquareLeft(*focus);
-        const std::int32_t top = CellSquareTop(*focus);
-        Outline(canvas, clWhite, left, top, CellSquareSize);
-        Outline(canvas, clBlack, left + 1, top + 1, CellSquareSize - 2);
-        Outline(canvas, clBlack, left + 2, top + 2, CellSquareSize - 4);
-        Outline(canvas, clWhite, left + 3, top + 3, CellSquareSize - 6);
-    }
+    return shown;
+}
+
+std::array<FrameRing, FocusFrameWidth> FocusFrame(Cell cell) {
+    const std::int32_t left = CellSquareLeft(cell);
+    const std::int32_t top = CellSquareTop(cell);
+    return {{{clWhite, left, top, CellSquareSize},
+             {clBlack, left + 1, top + 1, CellSquareSize - 2},
+             {clBlack, left + 2, top + 2, CellSquareSize - 4},
+             {clWhite, left + 3, top + 3, CellSquareSize - 6}}};
+}
+
+Canvas ComposeBoard(const Game& game, std::optional<Cell> focus) {
+    Canvas canvas = game.Image1Canvas;
+    for (const ShownPicture& shown : PicturesShown(game))
+        DrawPicture(canvas, pictures::PictureOf(shown.Picture), shown.Left, shown.Top,
+                    shown.Transparent);
+    if (focus && IsPlayable(*focus))
+        for (const FrameRing& ring : FocusFrame(*focus))
+            Outline(canvas, ring.Colour, ring.Left, ring.Top, ring.Size);
     return canvas;
 }
 

@@ -6,8 +6,10 @@
 #include "../Game.h"
 #include "../layout/LayoutTypes.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace tarvex::board {
 
@@ -67,6 +69,27 @@ constexpr std::int32_t CellSquareTop(Cell cell) {
     return 19 + CellPixels * (cell.Row - FirstPlayable);
 }
 inline constexpr std::int32_t CellSquareSize = 39;
+
+// A picture shown above the painted board, at its top-left board pixel. A
+// transparent picture lets the board through its transparent pixels.
+struct ShownPicture {
+    layout::PictureKind Picture = layout::PictureKind::None;
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    bool Transparent = false;
+};
+// The shown pictures in their stacking order, the lowest first.
+std::vector<ShownPicture> PicturesShown(const Game& game);
+
+// The focus frame on a cell: four one-pixel rings, the outermost first, each
+// the outline of a square from (Left, Top) of Size pixels.
+struct FrameRing {
+    Color Colour = clBlack;
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Size = 0;
+};
+std::array<FrameRing, FocusFrameWidth> FocusFrame(Cell cell);
 
 // What the board control shows: the painted board, the shown pictures in
 // their stacking order (white pixels of a transparent picture let the board
