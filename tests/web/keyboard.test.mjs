@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keyboard play and what a screen reader finds: the tab order, the board as
+// a grid whose cursor the arrow keys move, a move by keys, and every cell's
+// words against the driver's pieces.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { Game, launchBrowser, openPage, serveSite } from './support.mjs';
+
+let browser;
+let server;
+before(async () => {
+    [browser, server] = await Promise.all([launchBrowser(), serveSite()]);
+});
+after(async () => {
+    await browser?.close();
+    await server?.close();
+});
+
+// What each cell holds, as the driver's pictures stand: "red knight K",
+// "green knight", "crossed out" or "empty", by the player's column and row.
+function cellWords(state) {
+    const words = {};
+    for (let c = 1; c <= 10; ++c) for (let r = 1; r <= 10; ++r) words[`cell-${c}-${r}`] = 'empty';
+    for (let n = 2; n <= 27; ++n) {
+        const image = state.Images[`Image${n}`];
+        if (!image.Visible) continue;
+        const id = `cell-${(image.Left - 28) / 40 + 1}-${(image.Top - 54) / 40 + 1}`;
+        words[id] = n <= 13 ? 'green knight' : n <= 25 ? `red knight ${n - 13}` : 'crossed out';
+    }
+    return words;
+}
+
+async function pageCellWords(page) {
+    return page.evaluate(() => Object.fromEntries([...document.querySelectorAll('#Board [role=gridcell]')]
+        .map((cell) => [cell.id, cell.getAttribute('aria-label')])));
+}
+
+test('the tab order ends on the board, a grid of ten rows of ten cells', async () => {
+    const { page, errors } = await openPage(browser, server.url);
+    await page.focus('[data-name=Button1]');
+    const order = [];
+    for (let i = 0; i < 7; ++i) {
+        await page.keyboard.press('Tab');
+        order.push(await page.evaluate(() => {
+            const focused = document.activeElement;
+            return focused.id === 'Board' ? 'Board' : focused.dataset.name;
+        }));
+    }
+    assert.deepEqual(order, ['Button2', 'Edit1', 'Edit2', 'Button3', 'Button4', 'Edit3', 'Board']);
+
+    const grid = await page.evaluate(() => {
+        const board = document.querySelector('#Board');
+        const rows = [...board.querySelectorAll('[role=row]')];
+        return {
+            role: board.getAttribute('role'),
+            label: board.getAttribute('aria-label'),
+            rows: rows.map((row) => [...row.querySelectorAll('[role=gridcell]')].length),
+            firstRow: [...rows[0].querySelectorAll('[role=gridcell]')].map((cell) => cell.id),
+        };
+    });
+    assert.deepEqual(grid, {
+        role: 'grid',
+        label: 'Board',
+        rows: Array(10).fill(10),
+        firstRow: Array.from({ length: 10 }, (_, i) => `cell-${i + 1}-1`),
+    });
+    assert.deepEqual(errors, []);
+});
+
+test('a move by keys, the cursor named on the board and every cell told', async () => {
+    const { page, errors } = await openPage(browser, server.url);
+    const game = await Game.start(page);
+    const cursor = () => page.getAttribute('#Board', 'aria-activedescendant');
+    await page.focus('#Board');
+    assert.equal(await cursor(), 'cell-8-7');
+    assert.deepEqual(await pageCellWords(page), cellWords(game.driver.state));
+
+    // The arrows stop at the board's sides.
+    for (const [key, times, cell] of [['ArrowRight', 5, 'cell-10-7'], ['ArrowDown', 5, 'cell-10-10'],
+        ['ArrowLeft', 12, 'cell-1-10'], ['ArrowUp', 12, 'cell-1-1']]) {
+        for (let i = 0; i < times; ++i) await page.keyboard.press(key);
+        assert.equal(await cursor(), cell, `${key} x ${times}`);
+    }
+    for (let i = 0; i < 7; ++i) await page.keyboard.press('ArrowRight');
+    for (let i = 0; i < 6; ++i) await page.keyboard.press('ArrowDown');
+    assert.equal(await cursor(), 'cell-8-7');
+
+    // Space on red knight 1 selects it; two up, one left and Enter move it
+    // there, as the mouse would; the computer answers.
+    await game.step('select 1', () => page.keyboard.press('Space'));
+    assert.equal(await page.getAttribute('#cell-8-7', 'aria-label'), 'red knight 1, selected');
+    await game.step('click 280 200', async () => {
+        for (const key of ['ArrowUp', 'ArrowUp', 'ArrowLeft']) await page.keyboard.press(key);
+        assert.equal(await cursor(), 'cell-7-5');
+        await page.keyboard.press('Enter');
+    });
+    assert.equal(game.driver.state.GameState.MoveCount, 1);
+    assert.deepEqual(await pageCellWords(page), cellWords(game.driver.state));
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Board');
+    assert.deepEqual(errors, []);
+});

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The menu bar, the buttons and the information dialog: each menu shows its
+// items, each command does to the game what the driver's does, and the
+// dialog shows its pages and hides as the desktop one does.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { Game, launchBrowser, openPage, serveSite } from './support.mjs';
+
+let browser;
+let server;
+before(async () => {
+    [browser, server] = await Promise.all([launchBrowser(), serveSite()]);
+});
+after(async () => {
+    await browser?.close();
+    await server?.close();
+});
+
+async function shownItems(page) {
+    return page.evaluate(() => [...document.querySelectorAll('[role=menuitem]')]
+        .filter((item) => item.checkVisibility())
+        .map((item) => `${item.dataset.name} ${item.textContent.trim()}`));
+}
+
+test('each menu opens with its items', async () => {
+    const { page, errors } = await openPage(browser, server.url);
+    const top = ['Game1 Game', 'Info1 Info'];
+    const game = ['New1 New', 'Exit1 Modes', 'Color1 Color', 'Exit2 Exit'];
+    assert.deepEqual(await shownItems(page), top);
+    for (const [path, items] of [
+        [['Game1'], [...top, ...game]],
+        [['Game1', 'Exit1'], [...top, ...game, 'Yes1 Obstacle', 'No1 Usual']],
+        [['Game1', 'Color1'], [...top, ...game, 'Li1 Green', 'Light1 Gray', 'Dark1 Blue']],
+        [['Info1'], [...top, 'Help1 Help', 'About1 About']],
+    ]) {
+        for (const name of path) await page.click(`[data-name=${name}]`);
+        assert.deepEqual((await shownItems(page)).sort(), items.sort(), path.join(' > '));
+        await page.keyboard.press('Escape');
+        await page.mouse.click(2, 2); // outside the window: every menu closes
+        assert.deepEqual(await shownItems(page), top, `${path.join(' > ')} closed`);
+    }
+    assert.deepEqual(errors, []);
+});
+
+test('the menus and buttons do what the driver\'s commands do', async () => {
+    const { page, errors } = await openPage(browser, server.url);
+    const game = await Game.start(page);
+    const steps = [
+        ['obstacle', ['Game1', 'Exit1', 'Yes1']],
+        ['select 1', null],
+        ['click 280 200', null],
+        ['color 3', ['Game1', 'Color1', 'Dark1']],
+        ['usual', ['Game1', 'Exit1', 'No1']],
+        ['new', ['Game1', 'New1']],
+        ['color 1', ['Game1', 'Color1', 'Li1']],
+        ['obstacle', null], // the buttons
+        ['select 2', null],
+        ['new', null],
+        ['usual', null],
+    ];
+    for (const [command, menu] of steps) {
+        await game.step(command, menu ? () => game.menu(...menu) : undefined);
+        assert.deepEqual(await shownItems(page), ['Game1 Game', 'Info1 Info'], `the menu closed after ${command}`);
+    }
+    assert.deepEqual(errors, []);
+});
+
+const rules = [
+    'RULES OF  THE GAME. ', '    ', 'Your task - to move red figures on a place of green.',
+    'You play by red figures the computer - green.', 'The figures move on rules chess knight.',
+    'The game has two modes usual and with obstacles.', 'Mode with obstacles.',
+    'After 30 courses there are crossed out fields.', 'These fields prevent your movements.',
+    'The modes are switched in the menu or buttons.', 'Be accurate at movement of figures.',
+    'The computer has small advantage.', 'If you  move figure incorrectly  the computer',
+    'will make the course. ', 'If you move the figures faster than computer',
+    'you have won, differently - you have lost or draw.',
+    'If one of red figures remain on the initial place ', 'among green - you have lost.',
+].join('\n');
+const about = ['           ', '   ', '   ', '              Tarvex', '           version 1.7'].join('\n');
+
+test('the information dialog: Help, About, Exit, and the main window hides it', async () => {
+    const { page, errors } = await openPage(browser, server.url);
+    const game = await Game.start(page);
+    const dialog = () => page.evaluate(() => {
+        const form = document.querySelector('#Form2');
+        const shown = (name) => form.querySelector(`[data-name=${name}]`).checkVisibility();
+        return {
+            shown: !form.hidden,
+            text: form.querySelector('[data-name=Memo1]').value,
+            labels: ['Label1', 'Label2', 'Label3'].map(shown),
+        };
+    });
+    const infoPage = async () => (await page.evaluate(() => window.tarvex.dump())).GameState.InfoPage;
+    assert.equal((await dialog()).shown, false);
+
+    await game.menu('Info1', 'Help1');
+    assert.deepEqual(await dialog(), { shown: true, text: rules, labels: [true, true, true] });
+    assert.equal(await infoPage(), 2);
+    assert.equal(await page.getAttribute('#Form2 [data-name=Memo1]', 'readonly'), '');
+    // The logo is drawn: more than one colour on it.
+    const colours = await page.evaluate(() => {
+        const logo = document.querySelector('#Form2 [data-name=Image1]');
+        const data = logo.getContext('2d').getImageData(0, 0, logo.width, logo.height).data;
+        const seen = new Set();
+        for (let i = 0; i < data.length; i += 4) seen.add(`${data[i]},${data[i + 1]},${data[i + 2]}`);
+        return seen.size;
+    });
+    assert.ok(colours > 1, 'the logo is blank');
+
+    await page.click('#Form2 [data-name=Button1]');
+    assert.equal((await dialog()).shown, false);
+
+    await game.menu('Info1', 'About1');
+    assert.deepEqual(await dialog(), { shown: true, text: about, labels: [false, false, false] });
+    assert.equal(await infoPage(), 1);
+
+    // A press on the main window's caption turns to it: the dialog hides,
+    // and the game goes on as it was.
+    const before = await page.evaluate(() => window.tarvex.dump());
+    const box = await page.locator('#Form1').boundingBox();
+    await page.mouse.click(box.x + box.width / 2, box.y + 8);
+    assert.equal((await dialog()).shown, false);
+    assert.deepEqual(await page.evaluate(() => window.tarvex.dump()), before);
+    assert.deepEqual(errors, []);
+});
