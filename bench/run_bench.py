@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Runs every benchmark of a build and prints one table.
 
-usage: run_bench.py BUILD_DIR [--pairs N] [--clicks N]
+usage: run_bench.py BUILD_DIR [--pairs N] [--clicks N] [--web SITE [--web-pairs N]]
 
 - Core: tarvex-core-bench (Google Benchmark), CPU time per iteration, the
   median of five repetitions.
@@ -14,6 +14,11 @@ usage: run_bench.py BUILD_DIR [--pairs N] [--clicks N]
   from the next on a busy machine, so the default is 31 pairs: with 15 the
   median ratio itself still moves by some hundredths from run to run.
 - Click to answer: click-answer-bench in process, on the same display.
+- The page (with --web SITE, the site folder of the WebAssembly build): in
+  headless Chromium, the time from navigation start to the first board
+  painted, against a floor page that only paints a 435 x 441 canvas from
+  JavaScript, loaded in turn in fresh browser contexts
+  (bench/web/first_paint.mjs); the ratio is the median of per-pair ratios.
 """
 import argparse
 import json
@@ -66,11 +71,20 @@ def click(build, env, clicks):
     return json.loads(out)
 
 
+def web(site, pairs):
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "web", "first_paint.mjs")
+    out = subprocess.run(["node", script, site, "--pairs", str(pairs)], check=True,
+                         capture_output=True, text=True).stdout
+    return json.loads(out)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
     parser.add_argument("--pairs", type=int, default=31)
     parser.add_argument("--clicks", type=int, default=200)
+    parser.add_argument("--web", metavar="SITE")
+    parser.add_argument("--web-pairs", type=int, default=21)
     args = parser.parse_args()
 
     # The window figures first: a minute of the core benchmarks at full load
@@ -83,6 +97,10 @@ def main():
         k = click(args.build, env, args.clicks)
     finally:
         xsession.stop_all()
+    w = None
+    if args.web:
+        print("the page's first paint, %d pairs ..." % args.web_pairs, file=sys.stderr)
+        w = web(args.web, args.web_pairs)
     print("core benchmarks ...", file=sys.stderr)
     c = core(args.build)
 
@@ -127,6 +145,11 @@ def main():
         "%.3f / %.3f" % (k["after_tick_median_ms"], k["after_tick_p99_ms"]), "p99 <= 0.5",
         k["after_tick_p99_ms"] <= 0.5)
     row("  clicks sampled (skipped)", "%d (%d)" % (k["clicks"], k["skipped"]))
+    if w:
+        row("page: first board paint: tarvex (ms)", "%.1f" % w["tarvex_ms"])
+        row("page: first board paint: floor (ms)", "%.1f" % w["floor_ms"])
+        row("page: first-paint ratio, median of %d pairs" % w["pairs"], "%.3f" % w["ratio"],
+            "<= 1.5", w["ratio"] <= 1.5)
 
     widths = [max(len(r[i]) for r in rows + [("measure", "figure", "target", "")])
               for i in range(4)]
