@@ -97,6 +97,11 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
         console.error('usage: node server.mjs DIR [PORT]');
         process.exit(2);
     }
-    const { url } = await serve({ '/': dir }, { port: Number(port) });
-    console.log(`Serving ${dir} at ${url} (Ctrl+C ends)`);
+    try {
+        const { url } = await serve({ '/': dir }, { port: Number(port) });
+        console.log(`Serving ${dir} at ${url} (Ctrl+C ends)`);
+    } catch (error) {
+        console.error(error.code === 'EADDRINUSE' ? `Port ${port} is taken: name another one.` : error.message);
+        process.exit(1);
+    }
 }
