@@ -141,7 +141,8 @@
       }
     }
     board.addEventListener('pointerdown', (e) => {
-      if (e.button !== 0 && e.pointerType !== 'mouse') return;
+      // Any mouse button presses, as on the desktop; a pen or a finger by its tip.
+      if (e.pointerType !== 'mouse' && e.button !== 0) return;
       e.preventDefault();
       const r = canvas.getBoundingClientRect();
       const x = Math.floor(((e.clientX - r.left) * c.Width) / r.width);
