@@ -77,6 +77,7 @@ class Window:
         self.game_x = wx + 20  # "Game", the first menu of the bar
         self.colour_items = self.find_colour_items()
         self.boxes_closed = 0
+        self.restored = 0
 
     def shot(self, name):
         return screen.screenshot(self.env, os.path.join(SHOT_DIR, name + ".png"))
@@ -114,8 +115,25 @@ class Window:
         self.xdotool("key", "Escape", "sleep", 0.1, "key", "Escape")
         return [(x + w // 2, y + h * (2 * i + 1) // 6) for i in range(3)]
 
+    def restore_iconified(self):
+        """A random click may land on a message box's minimize button, which
+        takes the main window down with it: both are restored, as a player
+        would from the taskbar. Returns the number restored."""
+        if self.visible_windows():
+            return 0
+        hidden = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid)], env=self.env,
+                                capture_output=True, text=True).stdout.split()
+        restored = 0
+        for w in hidden:
+            if "Hidden" in run(["xwininfo", "-id", w, "-wm"], self.env):
+                self.xdotool("windowactivate", "--sync", w)
+                restored += 1
+        self.restored += restored
+        return restored
+
     def close_extra_windows(self):
         """Closes an open menu with Escape and a result's message box with Return."""
+        self.restore_iconified()
         for attempt in range(10):
             extra = self.visible_windows()[1:]
             if not extra:
@@ -210,8 +228,8 @@ def main():
         done += count
         if process.poll() is not None:
             fail("the program ended after %d clicks" % done)
-    print("%d clicks in %.1f s, %d message boxes closed with Return"
-          % (done, time.time() - began, window.boxes_closed), flush=True)
+    print("%d clicks in %.1f s, %d message boxes closed with Return, %d minimized windows restored"
+          % (done, time.time() - began, window.boxes_closed, window.restored), flush=True)
 
     window.close_extra_windows()
     check_answers(window, rng)
