@@ -2,24 +2,16 @@
 // The board the page shows, pixel by pixel against the driver's board image:
 // in each colour scheme, and crisp when the window is scaled up.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-    BOARD_CANVAS, boardShot, compareBoard, Game, launchBrowser, openPage, pixel, readPng, serveSite, WINDOW_VIEWPORT,
+    BOARD_CANVAS, boardShot, browserSession, compareBoard, Game, openPage, pixel, readPng, WINDOW_VIEWPORT,
 } from './support.mjs';
 
-let browser;
-let server;
-before(async () => {
-    [browser, server] = await Promise.all([launchBrowser(), serveSite()]);
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const session = browserSession();
 
 test('the board in each colour scheme is the driver\'s, with every piece on it', async () => {
-    const { page, errors } = await openPage(browser, server.url);
+    const { page, errors } = await openPage(session.browser, session.server.url);
     const game = await Game.start(page);
     await game.step('new'); // the same state as at start, through the page's button
     // Blue, green, then gray again: each scheme is painted from another one.
@@ -32,7 +24,7 @@ test('the board in each colour scheme is the driver\'s, with every piece on it',
 });
 
 test('at twice the window\'s size every board pixel is a square of four', async () => {
-    const { page, errors } = await openPage(browser, server.url);
+    const { page, errors } = await openPage(session.browser, session.server.url);
     const small = await boardShot(page);
     await page.setViewportSize({ width: 2 * WINDOW_VIEWPORT.width, height: 2 * WINDOW_VIEWPORT.height });
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));

@@ -3,19 +3,13 @@
 // a grid whose cursor the arrow keys move, a move by keys, and every cell's
 // words against the driver's pieces.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { Game, launchBrowser, openPage, serveSite } from './support.mjs';
+import {
+    browserSession, Game, openPage,
+} from './support.mjs';
 
-let browser;
-let server;
-before(async () => {
-    [browser, server] = await Promise.all([launchBrowser(), serveSite()]);
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const session = browserSession();
 
 // What each cell holds, as the driver's pictures stand: "red knight K",
 // "green knight", "crossed out" or "empty", by the player's column and row.
@@ -37,7 +31,7 @@ async function pageCellWords(page) {
 }
 
 test('the tab order ends on the board, a grid of ten rows of ten cells', async () => {
-    const { page, errors } = await openPage(browser, server.url);
+    const { page, errors } = await openPage(session.browser, session.server.url);
     await page.focus('[data-name=Button1]');
     const order = [];
     for (let i = 0; i < 7; ++i) {
@@ -69,7 +63,7 @@ test('the tab order ends on the board, a grid of ten rows of ten cells', async (
 });
 
 test('a move by keys, the cursor named on the board and every cell told', async () => {
-    const { page, errors } = await openPage(browser, server.url);
+    const { page, errors } = await openPage(session.browser, session.server.url);
     const game = await Game.start(page);
     const cursor = () => page.getAttribute('#Board', 'aria-activedescendant');
     await page.focus('#Board');

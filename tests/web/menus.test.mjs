@@ -3,19 +3,13 @@
 // items, each command does to the game what the driver's does, and the
 // dialog shows its pages and hides as the desktop one does.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { Game, launchBrowser, openPage, serveSite } from './support.mjs';
+import {
+    browserSession, Game, openPage,
+} from './support.mjs';
 
-let browser;
-let server;
-before(async () => {
-    [browser, server] = await Promise.all([launchBrowser(), serveSite()]);
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const session = browserSession();
 
 async function shownItems(page) {
     return page.evaluate(() => [...document.querySelectorAll('[role=menuitem]')]
@@ -24,7 +18,7 @@ async function shownItems(page) {
 }
 
 test('each menu opens with its items', async () => {
-    const { page, errors } = await openPage(browser, server.url);
+    const { page, errors } = await openPage(session.browser, session.server.url);
     const top = ['Game1 Game', 'Info1 Info'];
     const game = ['New1 New', 'Exit1 Modes', 'Color1 Color', 'Exit2 Exit'];
     assert.deepEqual(await shownItems(page), top);
@@ -44,7 +38,7 @@ test('each menu opens with its items', async () => {
 });
 
 test('the menus and buttons do what the driver\'s commands do', async () => {
-    const { page, errors } = await openPage(browser, server.url);
+    const { page, errors } = await openPage(session.browser, session.server.url);
     const game = await Game.start(page);
     const steps = [
         ['obstacle', ['Game1', 'Exit1', 'Yes1']],
@@ -80,7 +74,7 @@ const rules = [
 const about = ['           ', '   ', '   ', '              Tarvex', '           version 1.7'].join('\n');
 
 test('the information dialog: Help, About, Exit, and the main window hides it', async () => {
-    const { page, errors } = await openPage(browser, server.url);
+    const { page, errors } = await openPage(session.browser, session.server.url);
     const game = await Game.start(page);
     const dialog = () => page.evaluate(() => {
         const form = document.querySelector('#Form2');

@@ -4,24 +4,18 @@
 // cached the page, a reload with the network off and the server gone still
 // plays.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { Game, launchBrowser, openPage, readPng, serveSite, waitReady } from './support.mjs';
+import {
+    browserSession, Game, openPage, readPng, waitReady,
+} from './support.mjs';
 
-let browser;
-let server;
-before(async () => {
-    [browser, server] = await Promise.all([launchBrowser(), serveSite()]);
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const session = browserSession();
 
 test('the manifest and its icons make the page installable', async () => {
-    const { page, errors } = await openPage(browser, server.url);
+    const { page, errors } = await openPage(session.browser, session.server.url);
     const href = await page.getAttribute('link[rel=manifest]', 'href');
-    const manifestUrl = new URL(href, server.url);
+    const manifestUrl = new URL(href, session.server.url);
     const manifest = await (await fetch(manifestUrl)).json();
     assert.ok(manifest.name && manifest.start_url && manifest.display, JSON.stringify(manifest));
     const sizes = [];
@@ -35,22 +29,22 @@ test('the manifest and its icons make the page installable', async () => {
     assert.ok(sizes.includes(192) && sizes.includes(512), `icons at ${sizes}`);
 
     // Chromium's own judgement, apart from this being a private window.
-    const session = await page.context().newCDPSession(page);
-    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    const cdp = await page.context().newCDPSession(page);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito'), []);
     assert.deepEqual(errors, []);
 });
 
 test('a reload with the network off still plays', async () => {
-    const { context, page, errors } = await openPage(browser, server.url);
+    const { context, page, errors } = await openPage(session.browser, session.server.url);
     const active = await page.evaluate(() => Promise.race([
         navigator.serviceWorker.ready.then(() => true),
         new Promise((resolve) => setTimeout(() => resolve(false), 10000)),
     ]));
     assert.ok(active, 'no service worker became active');
     await context.setOffline(true);
-    await server.close();
-    server = null;
+    await session.server.close();
+    session.server = null;
     await page.reload();
     await waitReady(page);
     assert.equal(await page.evaluate(() => navigator.onLine), false);

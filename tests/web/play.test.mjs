@@ -3,24 +3,16 @@
 // the driver given the same events: a move and the computer's answer, and
 // whole games to each result and its counter.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-    boardShot, compareBoard, expectState, Game, launchBrowser, openPage, readGame, serveSite,
+    boardShot, browserSession, compareBoard, expectState, Game, openPage, readGame,
 } from './support.mjs';
 
-let browser;
-let server;
-before(async () => {
-    [browser, server] = await Promise.all([launchBrowser(), serveSite()]);
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const session = browserSession();
 
 test('a move by mouse and the computer\'s answer, shown and told', async () => {
-    const { page, errors } = await openPage(browser, server.url);
+    const { page, errors } = await openPage(session.browser, session.server.url);
     const game = await Game.start(page);
     await expectState(page, game.driver.state, 'at start');
 
@@ -63,7 +55,7 @@ const games = [
 
 for (const { name, script, message, counter } of games) {
     test(`a whole game to its result: ${name}`, async () => {
-        const { page, errors } = await openPage(browser, server.url);
+        const { page, errors } = await openPage(session.browser, session.server.url);
         const game = await Game.start(page);
         await game.replay(script ?? readGame(name));
         assert.deepEqual(game.driver.messages, [message]);

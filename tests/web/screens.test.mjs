@@ -3,19 +3,13 @@
 // as large as fits, nothing to scroll, and play by touch. Screenshots of both
 // are kept in TARVEX_SHOTS.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { Game, launchBrowser, openPage, saveShot, serveSite } from './support.mjs';
+import {
+    browserSession, Game, openPage, saveShot,
+} from './support.mjs';
 
-let browser;
-let server;
-before(async () => {
-    [browser, server] = await Promise.all([launchBrowser(), serveSite()]);
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const session = browserSession();
 
 // Where the window stands in the viewport and whether anything scrolls.
 async function fit(page) {
@@ -39,7 +33,7 @@ const screens = [
 
 for (const { name, shot, touch, options } of screens) {
     test(`the whole window fits a ${name} screen and plays`, async () => {
-        const { page, errors } = await openPage(browser, server.url, options);
+        const { page, errors } = await openPage(session.browser, session.server.url, options);
         const f = await fit(page);
         // The browser need not zoom out: the page's own scale fits it.
         assert.deepEqual([f.width, f.height, f.zoom], [options.viewport.width, options.viewport.height, 1]);

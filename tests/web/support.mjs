@@ -13,6 +13,7 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { isDeepStrictEqual } from 'node:util';
 import { inflateSync } from 'node:zlib';
 
@@ -58,6 +59,21 @@ export async function launchBrowser() {
 
 export function serveSite() {
     return serve({ '/': SITE });
+}
+
+// The browser and the site's server that one file of tests shares: started
+// before its first test and closed after its last. A test may close the
+// server itself and set it to null (to go offline).
+export function browserSession() {
+    const session = { browser: null, server: null };
+    before(async () => {
+        [session.browser, session.server] = await Promise.all([launchBrowser(), serveSite()]);
+    });
+    after(async () => {
+        await session.browser?.close();
+        await session.server?.close();
+    });
+    return session;
 }
 
 // A fresh browser context (no cache, no service worker) with the page loaded
