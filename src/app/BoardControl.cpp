@@ -45,10 +45,12 @@ void BoardControl::Attach(const Game* game, std::function<void(const board::Pres
 // Only what changed is drawn again: the places a picture left and took, or
 // the whole board when the game has painted it anew.
 void BoardControl::Refresh(bool repainted) {
+    if (GameShown == nullptr || (!repainted && Drawn == GameShown->Image))
+        return;
     Dirty = true;
     if (repainted)
         Board = QImage();
-    if (GameShown == nullptr || repainted || !Drawn) {
+    if (repainted || !Drawn) {
         update();
     } else {
         for (std::int32_t n = FirstGreenImage; n < ImageCount; ++n) {
@@ -61,10 +63,9 @@ void BoardControl::Refresh(bool repainted) {
                     update(place.Left - BoardLeft, place.Top - BoardTop, PieceSize, PieceSize);
         }
     }
-    if (GameShown != nullptr)
-        Drawn = GameShown->Image;
+    Drawn = GameShown->Image;
     // The cells' words are only worked out while a screen reader listens.
-    if (GameShown == nullptr || !QAccessible::isActive())
+    if (!QAccessible::isActive())
         return;
     for (int i = 0; i < static_cast<int>(Described.size()); ++i) {
         std::string words = board::DescribeCell(*GameShown, CellOfIndex(i));
@@ -91,11 +92,6 @@ void BoardControl::Compose() {
     Dirty = false;
     Picture = ToImage(board::ComposeBoard(*GameShown, Focus()));
     Crisp = QPixmap();
-}
-
-const QImage& BoardControl::Shown() {
-    Compose();
-    return Picture;
 }
 
 // On a screen of one device pixel per pixel, the painted board and the

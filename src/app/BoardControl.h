@@ -31,14 +31,13 @@ class BoardControl : public QWidget {
     void Attach(const Game* game, std::function<void(const board::Press&)> onPress);
     const Game* TheGame() const { return GameShown; }
 
-    // The game's board or pictures have changed: draw them anew and tell
-    // assistive technologies of the cells that changed. `repainted` when the
-    // game has painted its board bitmap anew.
+    // Draws anew what changed of the game's pictures (all of the board when
+    // `repainted`: the game has painted its board bitmap anew) and tells
+    // assistive technologies of the cells that changed. Nothing when nothing
+    // changed.
     void Refresh(bool repainted = false);
 
     Cell Cursor() const { return CursorCell; }
-    // What the control shows now, in board pixels.
-    const QImage& Shown();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

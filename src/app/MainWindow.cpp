@@ -136,11 +136,8 @@ void MainWindow::Run(Handler handler, std::int32_t x, std::int32_t y) {
 // tells what changed, and mirrors the game's Timer1: started when the game
 // enables it and it is not running, stopped when the game disables it.
 void MainWindow::ShowGameState() {
-    if (ShownImages != GameData.Image) {
-        ShownImages = GameData.Image;
-        BoardArea->Refresh();
-        TellChanges();
-    }
+    BoardArea->Refresh();
+    TellChanges();
     switch (tarvex::TimerChangeFor(GameData.Timer1, Timer1->isActive())) {
     case tarvex::TimerChange::Start:
         Timer1->start(GameData.Timer1.Interval);

@@ -12,7 +12,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 class QLineEdit;
 
@@ -71,9 +70,7 @@ class MainWindow : public QMainWindow, public tarvex::GameHost {
     tarvex::app::BoardControl* BoardArea = nullptr;
     tarvex::app::Announcer* Speaker = nullptr;
     std::array<QLineEdit*, 3> Counters{};
-    // The pictures as the board control shows them, so that it is drawn anew
-    // only when the game has moved, shown or hidden one; and as last told.
-    std::optional<tarvex::Images> ShownImages;
+    // The pictures as last told to assistive technologies.
     tarvex::board::ChangeTeller Teller;
     QTimer* Timer1 = nullptr;
     QPointer<InfoDialog> Dialog;
