@@ -22,27 +22,7 @@ constexpr const layout::Control& BoardRow = layout::MainControls[0];
 std::vector<std::uint32_t> PaintedBoard(const MainWindow& form) {
     RECT r{};
     GetClientRect(form.Board().Handle(), &r);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = r.right;
-    info.bmiHeader.biHeight = -r.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    form.Board().Paint(dc, 0, 0);
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    std::vector<std::uint32_t> shot(pixels, pixels + r.right * r.bottom);
-    for (auto& p : shot)
-        p &= 0xFFFFFFu;
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
-    return shot;
+    return PaintedInto(r.right, r.bottom, [&](HDC dc) { form.Board().Paint(dc, 0, 0); }).Pixels;
 }
 
 // What the board control must show at the form's density: the core's picture

@@ -6,6 +6,7 @@
 #include "layout/Scaling.h"
 
 #include <algorithm>
+#include <functional>
 
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
@@ -110,10 +111,8 @@ void CALLBACK MessageBoxCloser::Poll(HWND, UINT, UINT_PTR, DWORD) {
     PostMessageW(OpenBox, WM_COMMAND, IDOK, 0);
 }
 
-Shot PaintedClient(const MainWindow& form) {
-    RECT client{};
-    GetClientRect(form.Handle(), &client);
-    Shot shot{client.right, client.bottom, {}};
+Shot PaintedInto(int width, int height, const std::function<void(HDC)>& paint) {
+    Shot shot{width, height, {}};
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = shot.Width;
@@ -125,7 +124,7 @@ Shot PaintedClient(const MainWindow& form) {
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, bitmap);
-    form.PaintClient(dc);
+    paint(dc);
     GdiFlush();
     const auto* pixels = static_cast<const std::uint32_t*>(bits);
     shot.Pixels.assign(pixels, pixels + shot.Width * shot.Height);
@@ -135,6 +134,12 @@ Shot PaintedClient(const MainWindow& form) {
     DeleteDC(dc);
     DeleteObject(bitmap);
     return shot;
+}
+
+Shot PaintedClient(const MainWindow& form) {
+    RECT client{};
+    GetClientRect(form.Handle(), &client);
+    return PaintedInto(client.right, client.bottom, [&](HDC dc) { form.PaintClient(dc); });
 }
 
 Shot InLayoutPixels(const Shot& shot, std::int32_t dpi) {

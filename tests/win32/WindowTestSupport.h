@@ -70,6 +70,8 @@ struct Shot {
     }
 };
 // The main window's client area as it paints itself, in device pixels.
+// What `paint` draws into a fresh width x height bitmap, in device pixels.
+Shot PaintedInto(int width, int height, const std::function<void(HDC)>& paint);
 Shot PaintedClient(const MainWindow& form);
 // A shot in layout pixels: each the device pixel where it starts at `dpi`.
 Shot InLayoutPixels(const Shot& shot, std::int32_t dpi);
