@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CellState.h"
 #include "Game.h"
+#include "ResultMessages.h"
 
 #include <string>
-#include <string_view>
 
 namespace tarvex {
-
-namespace {
-constexpr std::string_view WinMessage = "You have won "; // ends in a blank
-constexpr std::string_view LossMessage = "You have lost";
-constexpr std::string_view DrawMessage = "It was a draw";
-} // namespace
 
 // Judges the position once per computer turn and announces at most one result
 // per game. The goal count is red pieces in the green start block; the home

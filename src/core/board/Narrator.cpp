@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Narrator.h"
+
+#include "../ResultMessages.h"
+#include "../layout/MainWindowLayout.h"
+#include "Descriptions.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
+namespace tarvex::board {
+
+std::string CursorWords(const Game& game, Cell cell) {
+    return DescribeCell(game, cell) + ", " + CellName(cell);
+}
+
+std::string EdgeWords(Cell at, BoardKey key) {
+    if (key == BoardKey::Press || CursorMoved(at, key) != at)
+        return {};
+    switch (key) {
+    case BoardKey::Left:
+        return "Left edge of the board.";
+    case BoardKey::Right:
+        return "Right edge of the board.";
+    case BoardKey::Up:
+        return "Top edge of the board.";
+    case BoardKey::Down:
+        return "Bottom edge of the board.";
+    case BoardKey::Press:
+        break;
+    }
+    return {};
+}
+
+namespace {
+// Sentences joined by one blank.
+class Words {
+  public:
+    void Say(std::initializer_list<std::string_view> words) {
+        if (!Text.empty())
+            Text += ' ';
+        for (const std::string_view word : words)
+            Text += word;
+    }
+    std::string Text;
+};
+
+std::string Where(const ImageData& image) {
+    const auto cell = CellOfImage(image);
+    return cell ? CellName(*cell) : std::string("beside the board");
+}
+
+std::string RedKnight(std::int32_t piece) {
+    return "Red knight " + std::to_string(piece);
+}
+
+// The caption of the menu item that runs `handler`: the mode's or the colour
+// scheme's name as the menu shows it.
+std::string_view CaptionOf(layout::Handler handler) {
+    for (const auto& item : layout::MainMenu)
+        if (item.OnClick == handler)
+            return item.Caption;
+    return {};
+}
+
+bool Moved(const Images& before, const Images& after, std::int32_t image) {
+    const auto i = static_cast<std::size_t>(image);
+    return before[i] != after[i];
+}
+
+// The player's press on the board: the knight that moved, or why none did.
+void TellBoardPress(Words& words, const Game& now, bool selected, std::int32_t piece,
+                    const Images& before) {
+    for (std::int32_t n = FirstRedImage; n <= LastRedImage; ++n)
+        if (Moved(before, now.Image, n)) {
+            words.Say({RedKnight(RedPieceOf(n)), " to ",
+                       Where(now.Image[static_cast<std::size_t>(n)]), "."});
+            return;
+        }
+    if (!selected)
+        words.Say({"No knight selected: your turn is spent."});
+    else if (now.HitNumber == 0)
+        words.Say({"No square there: your turn is spent. ", RedKnight(piece), " stays selected."});
+    else
+        words.Say({RedKnight(piece), " cannot reach ", CellName({now.HitCol, now.HitRow}),
+                   ": your turn is spent."});
+}
+
+// The computer's turn: the green knight that moved, the marks that stepped
+// onto the board, and the result it led to.
+void TellComputerTurn(Words& words, const Game& now, const Images& before, bool turnRan) {
+    bool greenMoved = false;
+    for (std::int32_t n = FirstGreenImage; n <= LastGreenImage; ++n)
+        if (Moved(before, now.Image, n)) {
+            greenMoved = true;
+            words.Say({"Green knight from ", Where(before[static_cast<std::size_t>(n)]), " to ",
+                       Where(now.Image[static_cast<std::size_t>(n)]), "."});
+        }
+    if (turnRan && !greenMoved)
+        words.Say({"The green knights do not move."});
+    // A mark is said where it stands once it stands on the board; shown
+    // beside it, waiting for its first cell, it is not in the way yet.
+    for (std::int32_t n = ColumnMarkImage; n <= RowMarkImage; ++n) {
+        const auto& mark = now.Image[static_cast<std::size_t>(n)];
+        if (Moved(before, now.Image, n) && mark.Visible && CellOfImage(mark))
+            words.Say({"Crossed out: ", Where(mark), "."});
+    }
+}
+} // namespace
+
+Narrator::Told Narrator::Of(const Game& game) {
+    return {.Image = game.Image,
+            .SelectedPiece = game.SelectedPiece,
+            .Selected = std::any_of(game.KnightTargets.begin(), game.KnightTargets.end(),
+                                    [](std::int32_t target) { return target != 0; }),
+            .GameOver = game.GameOver,
+            .Wins = game.Wins,
+            .Losses = game.Losses,
+            .Draws = game.Draws,
+            .TimerEnabled = game.Timer1.Enabled};
+}
+
+std::string Narrator::Tell(const Game& now, layout::Handler ran) {
+    const Told before = Last;
+    Last = Of(now);
+    Words words;
+    using layout::Handler;
+    switch (ran) {
+    case Handler::StartNewGame:
+        words.Say({"New game: every knight on its start square."});
+        break;
+    case Handler::SetObstacleMode:
+    case Handler::SetUsualMode:
+        words.Say({CaptionOf(ran), " mode is on."});
+        break;
+    case Handler::ChooseGreen:
+    case Handler::ChooseGray:
+    case Handler::ChooseBlue:
+        words.Say({"The board is ", CaptionOf(ran), "."});
+        break;
+    case Handler::RedPieceClicked:
+        words.Say({RedKnight(now.SelectedPiece), " selected."});
+        break;
+    case Handler::BoardClicked:
+        TellBoardPress(words, now, before.Selected, before.SelectedPiece, before.Image);
+        break;
+    case Handler::TimerTicked:
+        TellComputerTurn(words, now, before.Image, before.TimerEnabled && !Last.TimerEnabled);
+        break;
+    default:
+        break;
+    }
+    if (before.GameOver == 0 && now.GameOver != 0) {
+        const std::string_view result = now.Wins > before.Wins       ? WinMessage
+                                        : now.Losses > before.Losses ? LossMessage
+                                                                     : DrawMessage;
+        words.Say({result.substr(0, result.find_last_not_of(' ') + 1), "."});
+    }
+    return words.Text;
+}
+
+} // namespace tarvex::board
