@@ -92,6 +92,27 @@ TEST_F(BoardControl, KeysSelectAndMoveARedKnightLikeTheMouse) {
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
 
+TEST_F(BoardControl, APressPutsTheCursorOnThePressedSquareAndAMarginPressLeavesIt) {
+    const Cell at{5, 5};
+    struct Case {
+        std::int32_t X, Y;
+        Cell Expected;
+    };
+    const Case cases[] = {
+        {board::CellMiddleX({2, 2}), board::CellMiddleY({2, 2}), {2, 2}},
+        {board::CellSquareLeft({11, 11}), board::CellSquareTop({11, 11}), {11, 11}},
+        {board::CellSquareLeft({7, 3}) + board::CellSquareSize - 1,
+         board::CellSquareTop({7, 3}) + board::CellSquareSize - 1,
+         {7, 3}},
+        {board::CellSquareLeft({2, 2}) - 1, board::CellMiddleY({2, 2}), at},
+        {board::CellMiddleX({2, 2}), board::CellSquareTop({2, 2}) - 1, at},
+        {board::CellSquareLeft({11, 2}) + CellPixels, board::CellMiddleY({11, 2}), at},
+        {board::CellMiddleX({2, 11}), BoardHeight - 1, at},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(board::CursorAfterPress(at, c.X, c.Y), c.Expected) << c.X << ", " << c.Y;
+}
+
 TEST_F(BoardControl, PressingAGreenKnightDoesNothingAndAnEmptyCellIsAMove) {
     Cell cursor{2, 2};
     EXPECT_FALSE(board::PressKey(game, cursor, BoardKey::Press));

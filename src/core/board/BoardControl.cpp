@@ -47,6 +47,16 @@ Cell CursorMoved(Cell at, BoardKey key) {
     return at;
 }
 
+Cell CursorAfterPress(Cell cursor, std::int32_t x, std::int32_t y) {
+    if (x < CellSquareLeft({FirstPlayable, FirstPlayable}) ||
+        y < CellSquareTop({FirstPlayable, FirstPlayable}))
+        return cursor;
+    const Cell pressed{
+        FirstPlayable + (x - CellSquareLeft({FirstPlayable, FirstPlayable})) / CellPixels,
+        FirstPlayable + (y - CellSquareTop({FirstPlayable, FirstPlayable})) / CellPixels};
+    return IsPlayable(pressed) ? pressed : cursor;
+}
+
 bool PressKey(Game& game, Cell& cursor, BoardKey key) {
     if (key != BoardKey::Press) {
         cursor = CursorMoved(cursor, key);

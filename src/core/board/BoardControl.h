@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace tarvex::board {
@@ -52,6 +53,18 @@ constexpr std::int32_t CellMiddleX(Cell cell) {
 constexpr std::int32_t CellMiddleY(Cell cell) {
     return CellTopOf(cell.Row) + CellPixels / 2;
 }
+
+// The cursor after a press at (x, y) of the board control: on the cell whose
+// square holds the point, or where it was for a press on the margin. A press
+// takes the keyboard focus to the board, so that Space or Enter after mouse
+// play acts on the board where the player last pressed.
+Cell CursorAfterPress(Cell cursor, std::int32_t x, std::int32_t y);
+
+// What the board control is to assistive technologies, and how it is played
+// by keys.
+inline constexpr std::string_view BoardName = "Board";
+inline constexpr std::string_view BoardKeysHelp =
+    "Arrow keys move over the squares; Space or Enter presses the square.";
 
 // A key pressed on the board control: an arrow moves `cursor`, Space or
 // Enter presses the middle of its cell through the game. Returns true when
