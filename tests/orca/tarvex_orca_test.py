@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What Orca says in the real tarvex window, with keys alone.
 
-The window opens with the focus on New, and Orca names it; Tab moves to Exit.
-Tab, one stop at a time, reaches the board, which Orca names; the arrows then
-move the board's cursor, and Orca says where it stands: down from the first
-cell to column 8, row 8, where a red knight stands, then right to column 9.
+The window opens with the focus on New, and Orca names it; Tab moves to Exit
+and Shift+Tab back to New. Shift+Tab once more goes round to the last stop,
+the board, which Orca names; the arrows then move the board's cursor, and
+Orca says where it stands: down from the first cell to column 8, row 8, where
+a red knight stands, then right to column 9.
 
 usage: tarvex_orca_test.py TARVEX
 """
@@ -30,18 +31,14 @@ def main():
         mark = orca.mark()
         orca.keys("Tab")
         orca.wait_for_speech(r"\bExit push button\b", since=mark)
+        mark = orca.mark()
+        orca.keys("shift+Tab")
+        orca.wait_for_speech(r"\bNew push button\b", since=mark)
 
-        # On to the board, the last stop, a Tab at a time.
-        for _ in range(16):
-            mark = orca.mark()
-            orca.keys("Tab")
-            # Every stop says something besides the key's own name.
-            orca.wait_for_speech(r"^(?!tab\b)\S", since=mark)
-            orca.wait_for_quiet(0.5)
-            if any(line.startswith("Board") for line in orca.spoken_since(mark)):
-                break
-        else:
-            raise AssertionError("Tab never reached the board: %r" % orca.spoken()[-20:])
+        # Back once more, round to the last stop: the board.
+        mark = orca.mark()
+        orca.keys("shift+Tab")
+        orca.wait_for_speech(r"^Board\b", since=mark)
 
         # A cell: where it is, and what stands on it.
         mark = orca.mark()
@@ -50,6 +47,8 @@ def main():
         said = orca.spoken_since(mark)
         assert any("red knight" in line for line in said), said
 
+        # Column 9 of row 8 may be in what Down read: the next words only.
+        orca.wait_for_quiet(0.3)
         mark = orca.mark()
         orca.keys("Right")
         orca.wait_for_speech(r"\bcolumn 9, row 8\b", since=mark)
