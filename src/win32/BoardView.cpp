@@ -2,9 +2,15 @@
 #include "BoardView.h"
 
 #include "Application.h"
+#include "BoardAccessible.h"
+#include "LiveRegion.h"
+#include "WinText.h"
+#include "board/Descriptions.h"
+#include "board/Narrator.h"
 #include "layout/MainWindowLayout.h"
 #include "layout/Scaling.h"
 
+#include <oleacc.h>
 #include <windowsx.h>
 
 #include <optional>
@@ -43,14 +49,28 @@ layout::Rect PlaceAt(std::int32_t dpi) {
 std::int32_t BoardPixel(std::int32_t device, std::int32_t origin, std::int32_t dpi) {
     return layout::ToLayout(device + layout::ToDevice(origin, dpi), dpi) - origin;
 }
+
+// A board pixel as a device pixel of the control.
+std::int32_t DevicePixel(std::int32_t board, std::int32_t origin, std::int32_t dpi) {
+    return layout::ToDevice(origin + board, dpi) - layout::ToDevice(origin, dpi);
+}
+
+// The cell whose square, with the grid line after it, holds a board pixel.
+std::optional<Cell> CellAtBoardPixel(POINT point) {
+    const Cell none{};
+    const Cell cell = board::CursorAfterPress(none, point.x, point.y);
+    return cell != none ? std::optional<Cell>(cell) : std::nullopt;
+}
 } // namespace
 
-BoardView::BoardView(HWND parent, Game& game, std::int32_t dpi, std::function<void()> played)
-    : TheGame(game), Dpi(dpi), Played(std::move(played)) {
+BoardView::BoardView(HWND parent, Game& game, std::int32_t dpi,
+                     std::function<void(layout::Handler)> played, LiveRegion& speaker)
+    : TheGame(game), Dpi(dpi), Played(std::move(played)), Speaker(speaker) {
     RegisterBoardClass(&BoardView::WindowProc);
     const auto r = PlaceAt(Dpi);
-    CreateWindowExW(0, ClassName, L"Board", WS_CHILD | WS_VISIBLE | WS_TABSTOP, r.Left, r.Top,
-                    r.Width, r.Height, parent, nullptr, GetModuleHandleW(nullptr), this);
+    CreateWindowExW(0, ClassName, Widen(board::BoardName).c_str(),
+                    WS_CHILD | WS_VISIBLE | WS_TABSTOP, r.Left, r.Top, r.Width, r.Height, parent,
+                    nullptr, GetModuleHandleW(nullptr), this);
     if (Window == nullptr)
         throw std::runtime_error("cannot create the board");
 }
@@ -74,7 +94,7 @@ void BoardView::Refresh() {
 
 void BoardView::Paint(HDC dc, std::int32_t left, std::int32_t top) const {
     const std::optional<Cell> focus =
-        HasFocus() ? std::optional<Cell>(CursorCell) : std::optional<Cell>();
+        HasFocus() && FrameShown ? std::optional<Cell>(CursorCell) : std::optional<Cell>();
     DrawDib(dc, left, top,
             ScaledDib(board::ComposeBoard(TheGame, focus), BoardRow.Left, BoardRow.Top, Dpi));
 }
@@ -111,8 +131,7 @@ LRESULT BoardView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-        Press(BoardPixel(GET_X_LPARAM(lParam), BoardRow.Left, Dpi),
-              BoardPixel(GET_Y_LPARAM(lParam), BoardRow.Top, Dpi));
+        Press(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
     // The arrows and, from the dialog keys, Enter are the board's own.
     case WM_GETDLGCODE: {
@@ -146,26 +165,121 @@ LRESULT BoardView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     }
-    case WM_SETFOCUS:
+    // The focus frame shows again once the focus comes by a key from another
+    // control; coming back with the window's activation, it stays as it was.
+    case WM_SETFOCUS: {
+        const auto previous = reinterpret_cast<HWND>(wParam);
+        if (previous != nullptr && GetParent(previous) == GetParent(Window))
+            FrameShown = true;
+        ReportFocus();
+        Refresh();
+        return 0;
+    }
     case WM_KILLFOCUS:
         Refresh();
         return 0;
+    // A screen reader asks for the board's cells.
+    case WM_GETOBJECT:
+        if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
+            if (Accessible == nullptr)
+                Accessible = new BoardAccessible(*this);
+            return LresultFromObject(IID_IAccessible, wParam, Accessible);
+        }
+        break;
+    case WM_DESTROY:
+        if (Accessible != nullptr) {
+            Accessible->Disconnect();
+            Accessible->Release();
+            Accessible = nullptr;
+        }
+        break;
     default:
         break;
     }
     return DefWindowProcW(Window, message, wParam, lParam);
 }
 
+POINT BoardView::BoardPoint(std::int32_t x, std::int32_t y) const {
+    return {BoardPixel(x, BoardRow.Left, Dpi), BoardPixel(y, BoardRow.Top, Dpi)};
+}
+
+// The cursor goes to the pressed cell and the board takes the focus before
+// the press runs, so that a screen reader says the cell and then what the
+// press did.
 void BoardView::Press(std::int32_t x, std::int32_t y) {
-    board::PressBoard(TheGame, x, y);
-    Played();
+    const POINT point = BoardPoint(x, y);
+    const Cell before = CursorCell;
+    CursorCell = board::CursorAfterPress(CursorCell, point.x, point.y);
+    const bool hadFocus = HasFocus();
+    SetFocus(Window);
+    FrameShown = false;
+    if (hadFocus && CursorCell != before)
+        ReportFocus();
+    const layout::Handler ran = board::PressAt(TheGame, point.x, point.y).Handler;
+    board::PressBoard(TheGame, point.x, point.y);
+    Played(ran);
     Refresh();
 }
 
 void BoardView::Key(board::BoardKey key) {
-    if (board::PressKey(TheGame, CursorCell, key))
-        Played();
+    FrameShown = true;
+    const Cell before = CursorCell;
+    if (key == board::BoardKey::Press) {
+        const layout::Handler ran =
+            board::PressAt(TheGame, board::CellMiddleX(CursorCell), board::CellMiddleY(CursorCell))
+                .Handler;
+        board::PressKey(TheGame, CursorCell, key);
+        Played(ran);
+    } else {
+        board::PressKey(TheGame, CursorCell, key);
+        if (CursorCell == before)
+            Speaker.Announce(board::EdgeWords(before, key));
+        else
+            ReportFocus();
+    }
     Refresh();
+}
+
+void BoardView::ReportFocus() const {
+    if (HasFocus())
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, Window, OBJID_CLIENT,
+                       BoardAccessible::ChildOf(CursorCell));
+}
+
+bool BoardView::IsSelectedKnight(Cell cell) const {
+    return board::DescribeCell(TheGame, cell).ends_with(", selected");
+}
+
+std::optional<Cell> BoardView::SelectedKnightCell() const {
+    for (std::int32_t row = FirstPlayable; row <= LastPlayable; ++row)
+        for (std::int32_t col = FirstPlayable; col <= LastPlayable; ++col)
+            if (IsSelectedKnight({col, row}))
+                return Cell{col, row};
+    return std::nullopt;
+}
+
+void BoardView::ReportSelection() {
+    const auto selected = SelectedKnightCell();
+    if (selected && selected != SelectionReported && Window != nullptr)
+        NotifyWinEvent(EVENT_OBJECT_SELECTION, Window, OBJID_CLIENT,
+                       BoardAccessible::ChildOf(*selected));
+    SelectionReported = selected;
+}
+
+RECT BoardView::CellOnScreen(Cell cell) const {
+    const std::int32_t left = board::CellSquareLeft(cell);
+    const std::int32_t top = board::CellSquareTop(cell);
+    const std::int32_t size = board::CellSquareSize;
+    POINT corners[2] = {
+        {DevicePixel(left, BoardRow.Left, Dpi), DevicePixel(top, BoardRow.Top, Dpi)},
+        {DevicePixel(left + size, BoardRow.Left, Dpi), DevicePixel(top + size, BoardRow.Top, Dpi)}};
+    MapWindowPoints(Window, nullptr, corners, 2);
+    return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+std::optional<Cell> BoardView::CellAtScreen(POINT point) const {
+    ScreenToClient(Window, &point);
+    return CellAtBoardPixel(BoardPoint(point.x, point.y));
 }
 
 } // namespace tarvex::win32

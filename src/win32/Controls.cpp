@@ -3,6 +3,7 @@
 
 #include "WinText.h"
 #include "layout/Anchoring.h"
+#include "layout/FieldLabels.h"
 #include "layout/Scaling.h"
 #include "layout/TabOrder.h"
 
@@ -85,12 +86,25 @@ FontHandle ControlSet::FontOf(const layout::Control& row) const {
 }
 
 // Windows follows the stacking order of the controls from top to bottom when
-// the Tab key moves the focus, so the tab stops are stacked in their order.
+// the Tab key moves the focus, so the tab stops are stacked in their order. A
+// screen reader names an edit field after the label stacked just before it,
+// so each field's label goes just before the field; labels take no focus, so
+// the Tab key passes over them.
 void ControlSet::SetTabOrder() {
-    for (const layout::Control* stop : layout::TabStops(Rows))
-        if (HWND window = Find(stop->Name); window != nullptr)
-            SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+    const auto toBottom = [](HWND window) {
+        SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+    };
+    for (const layout::Control* stop : layout::TabStops(Rows)) {
+        HWND window = Find(stop->Name);
+        if (window == nullptr)
+            continue;
+        if (stop->Kind == layout::ControlKind::Edit)
+            if (const layout::Control* label = layout::LabelOf(Rows, *stop))
+                if (HWND caption = Find(label->Name); caption != nullptr)
+                    toBottom(caption);
+        toBottom(window);
+    }
 }
 
 HWND ControlSet::Find(std::string_view name) const {

@@ -25,8 +25,13 @@ MainWindow::MainWindow() : GameData(*this) {
     // frame it was laid out with; the frame is Windows' own.
     Create(layout::MainWindow, layout::MainControls, MainStyle, 0, layout::MainContentWidth,
            layout::MainContentHeight, BuildMenu(), nullptr);
-    BoardControl =
-        std::make_unique<win32::BoardView>(Window, GameData, Dpi(), [this] { ShowGameState(); });
+    // The live region stands first in the stacking order, where it names no
+    // control after it.
+    Announcer = std::make_unique<win32::LiveRegion>(Window);
+    SetWindowPos(Announcer->Handle(), HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+    BoardControl = std::make_unique<win32::BoardView>(
+        Window, GameData, Dpi(), [this](Handler ran) { Ran(ran); }, *Announcer);
     // After the seven tab stops of the table, which stand in their order at
     // the bottom of the stacking order.
     SetWindowPos(BoardControl->Handle(), HWND_BOTTOM, 0, 0, 0, 0,
@@ -124,7 +129,15 @@ void MainWindow::Command(int id) {
 
 void MainWindow::Run(Handler handler, std::int32_t x, std::int32_t y) {
     layout::RunHandler(GameData, handler, x, y);
+    Ran(handler);
+}
+
+void MainWindow::Ran(Handler handler) {
     ShowGameState();
+    if (Announcer)
+        Announcer->Announce(Teller.Tell(GameData, handler));
+    if (BoardControl)
+        BoardControl->ReportSelection();
 }
 
 // Redraws when an image moved or was shown or hidden, and mirrors the game's
@@ -167,8 +180,12 @@ void MainWindow::DpiChanged() {
         BoardControl->SetDpi(Dpi());
 }
 
+// The result comes with the computer's turn: its move is said before the box
+// shows the result.
 void MainWindow::ShowMessage(std::string_view text) {
     ShowGameState();
+    if (Announcer)
+        Announcer->Announce(Teller.Tell(GameData, Handler::TimerTicked));
     MessageBoxW(Window, win32::Widen(text).c_str(), win32::Widen(layout::ApplicationTitle).c_str(),
                 MB_OK);
 }

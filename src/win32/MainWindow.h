@@ -6,6 +6,8 @@
 #include "Game.h"
 #include "GameHost.h"
 #include "Graphics.h"
+#include "LiveRegion.h"
+#include "board/Narrator.h"
 #include "layout/LayoutTypes.h"
 
 #include <windows.h>
@@ -19,7 +21,8 @@ class InfoDialog;
 // menu, laid out by the main window's table. It owns the game, passes every
 // event to the game's handler and then shows the game's images and timer.
 // The board and the pieces are one control, the board control (BoardView),
-// which comes last in the keyboard order.
+// which comes last in the keyboard order. After every command it runs, what
+// the command did is said to a screen reader through a live region.
 class MainWindow : public tarvex::win32::Form, public tarvex::GameHost {
   public:
     MainWindow();
@@ -31,6 +34,8 @@ class MainWindow : public tarvex::win32::Form, public tarvex::GameHost {
     void Show();
 
     const tarvex::win32::BoardView& Board() const { return *BoardControl; }
+    // Where the window says what happened.
+    const tarvex::win32::LiveRegion& Speaker() const { return *Announcer; }
 
     // Draws the client area as it is shown (the background and the board
     // control with the pieces) into `dc`.
@@ -54,11 +59,14 @@ class MainWindow : public tarvex::win32::Form, public tarvex::GameHost {
   private:
     HMENU BuildMenu() const;
     void Command(int id);
-    // Runs one handler of the game, then shows what it changed.
+    // Runs one handler of the game, then shows and tells what it changed.
     void Run(tarvex::layout::Handler handler, std::int32_t x = 0, std::int32_t y = 0);
+    void Ran(tarvex::layout::Handler handler);
     void ShowGameState();
 
     tarvex::Game GameData;
+    tarvex::board::Narrator Teller;
+    std::unique_ptr<tarvex::win32::LiveRegion> Announcer;
     std::unique_ptr<tarvex::win32::BoardView> BoardControl;
     tarvex::Images Shown{};
     bool TimerRunning = false;

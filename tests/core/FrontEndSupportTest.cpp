@@ -2,6 +2,8 @@
 #include "FailurePolicy.h"
 #include "Game.h"
 #include "ImageData.h"
+#include "layout/FieldLabels.h"
+#include "layout/MainWindowLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,27 @@
 
 namespace tarvex::testing {
 namespace {
+
+const layout::Control& Row(std::string_view name) {
+    for (const auto& row : layout::MainControls)
+        if (row.Name == name)
+            return row;
+    throw std::invalid_argument(std::string(name));
+}
+
+// Each counter is named by the caption over it, not by another counter's.
+TEST(LabelOf, NamesEachCounterByTheCaptionOverIt) {
+    const struct {
+        const char* Field;
+        const char* Caption;
+    } cases[] = {{"Edit1", "You have won"}, {"Edit2", "You have lost"}, {"Edit3", "It was a draw"}};
+    for (const auto& c : cases) {
+        const layout::Control* label = layout::LabelOf(layout::MainControls, Row(c.Field));
+        ASSERT_NE(label, nullptr) << c.Field;
+        EXPECT_EQ(label->Caption, c.Caption) << c.Field;
+    }
+    EXPECT_EQ(layout::LabelOf(layout::MainControls, Row("Button1")), nullptr);
+}
 
 TEST(CellOfImage, FindsEveryCellAndNothingBetweenOrBesideThem) {
     for (std::int32_t c = FirstPlayable; c <= LastPlayable; ++c)

@@ -131,3 +131,34 @@ TEST_F(BoardKeysTest, SpaceOnAGreenKnightDoesNothing) {
     EXPECT_EQ(Game.MoveCount, 0);
     EXPECT_FALSE(Game.Timer1.Enabled);
 }
+
+// A press on the board takes the focus and puts the cursor on the pressed
+// cell, without the frame until a key is used: Space after mouse play acts on
+// the board, not on the New button that had the focus.
+TEST_F(BoardKeysTest, APressTakesTheFocusForTheKeysThatFollow) {
+    ASSERT_EQ(GetFocus(), W.Form1.Control("Button1"));
+    const Cell knight4{9, 9};
+    W.Press(
+        {BoardRow.Left + board::CellMiddleX(knight4), BoardRow.Top + board::CellMiddleY(knight4)});
+    EXPECT_EQ(Game.SelectedPiece, 4);
+    EXPECT_EQ(GetFocus(), W.Board());
+    EXPECT_EQ(W.Form1.Board().Cursor(), knight4);
+    EXPECT_EQ(PaintedBoard(W.Form1), ExpectedBoard(W.Form1, std::nullopt)) << "no frame yet";
+
+    Keys({VK_UP, VK_UP, VK_LEFT});
+    EXPECT_EQ(PaintedBoard(W.Form1), ExpectedBoard(W.Form1, Cell{8, 7}));
+    const auto before = Game.Image;
+    Windows::Type(VK_SPACE);
+    EXPECT_EQ(Game.MoveCount, 1) << "Space moved the knight, no new game began";
+    EXPECT_NE(Game.Image, before);
+    ASSERT_TRUE(TurnDone());
+    Reference.RedPieceClicked(4);
+    Reference.BoardClicked(board::CellMiddleX({8, 7}), board::CellMiddleY({8, 7}));
+    Reference.TimerTicked();
+    EXPECT_EQ(Game.Image, Reference.Image);
+
+    // A press in the margin leaves the cursor where it was.
+    W.Press({BoardRow.Left + 5, BoardRow.Top + 5});
+    EXPECT_EQ(W.Form1.Board().Cursor(), (Cell{8, 7}));
+    EXPECT_EQ(PaintedBoard(W.Form1), ExpectedBoard(W.Form1, std::nullopt));
+}

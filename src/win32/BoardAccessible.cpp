@@ -1,0 +1,328 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "BoardAccessible.h"
+
+#include "BoardView.h"
+#include "WinText.h"
+#include "board/BoardControl.h"
+#include "board/Narrator.h"
+
+#include <string>
+
+namespace tarvex::win32 {
+
+namespace {
+constexpr LONG CellCount = 100;
+constexpr LONG BoardColumns = LastPlayable - FirstPlayable + 1;
+
+HRESULT Text(const std::string& text, BSTR* out) {
+    const std::wstring wide = Widen(text);
+    *out = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    return *out != nullptr ? S_OK : E_OUTOFMEMORY;
+}
+
+void SetChild(VARIANT* out, LONG child) {
+    VariantInit(out);
+    out->vt = VT_I4;
+    out->lVal = child;
+}
+} // namespace
+
+BoardAccessible::BoardAccessible(const BoardView& view) : View(&view) {
+    CreateStdAccessibleObject(view.Handle(), OBJID_CLIENT, IID_IAccessible,
+                              reinterpret_cast<void**>(&Standard));
+}
+
+BoardAccessible::~BoardAccessible() {
+    if (Standard != nullptr)
+        Standard->Release();
+}
+
+void BoardAccessible::Disconnect() {
+    View = nullptr;
+}
+
+std::optional<Cell> BoardAccessible::CellOfChild(LONG child) {
+    if (child < 1 || child > CellCount)
+        return std::nullopt;
+    return Cell{FirstPlayable + (child - 1) % BoardColumns,
+                FirstPlayable + (child - 1) / BoardColumns};
+}
+
+bool BoardAccessible::Read(const VARIANT& child, std::optional<Cell>& cell) const {
+    if (View == nullptr || child.vt != VT_I4)
+        return false;
+    if (child.lVal == CHILDID_SELF) {
+        cell.reset();
+        return true;
+    }
+    cell = CellOfChild(child.lVal);
+    return cell.has_value();
+}
+
+HRESULT BoardAccessible::QueryInterface(REFIID riid, void** object) {
+    if (object == nullptr)
+        return E_POINTER;
+    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
+        *object = static_cast<IAccessible*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
+
+ULONG BoardAccessible::AddRef() {
+    return static_cast<ULONG>(InterlockedIncrement(&References));
+}
+
+ULONG BoardAccessible::Release() {
+    const LONG left = InterlockedDecrement(&References);
+    if (left == 0)
+        delete this;
+    return static_cast<ULONG>(left);
+}
+
+HRESULT BoardAccessible::GetTypeInfoCount(UINT* count) {
+    if (count == nullptr)
+        return E_POINTER;
+    *count = 0;
+    return S_OK;
+}
+
+HRESULT BoardAccessible::GetTypeInfo(UINT, LCID, ITypeInfo** info) {
+    if (info != nullptr)
+        *info = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT BoardAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) {
+    return E_NOTIMPL;
+}
+
+HRESULT BoardAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                UINT*) {
+    return E_NOTIMPL;
+}
+
+HRESULT BoardAccessible::get_accParent(IDispatch** parent) {
+    if (View == nullptr || Standard == nullptr)
+        return RPC_E_DISCONNECTED;
+    return Standard->get_accParent(parent);
+}
+
+HRESULT BoardAccessible::get_accChildCount(LONG* count) {
+    if (View == nullptr)
+        return RPC_E_DISCONNECTED;
+    *count = CellCount;
+    return S_OK;
+}
+
+// The cells are simple elements: the board answers for them by child id.
+HRESULT BoardAccessible::get_accChild(VARIANT child, IDispatch** object) {
+    *object = nullptr;
+    std::optional<Cell> cell;
+    if (!Read(child, cell) || !cell)
+        return E_INVALIDARG;
+    return S_FALSE;
+}
+
+HRESULT BoardAccessible::get_accName(VARIANT child, BSTR* name) {
+    *name = nullptr;
+    std::optional<Cell> cell;
+    if (!Read(child, cell))
+        return E_INVALIDARG;
+    if (!cell)
+        return Text(std::string(board::BoardName), name);
+    return Text(board::CursorWords(View->GameShown(), *cell), name);
+}
+
+HRESULT BoardAccessible::get_accValue(VARIANT child, BSTR* value) {
+    *value = nullptr;
+    std::optional<Cell> cell;
+    return Read(child, cell) ? S_FALSE : E_INVALIDARG;
+}
+
+// The board says how it is played by keys; a cell's name says it all.
+HRESULT BoardAccessible::get_accDescription(VARIANT child, BSTR* description) {
+    *description = nullptr;
+    std::optional<Cell> cell;
+    if (!Read(child, cell))
+        return E_INVALIDARG;
+    return cell ? S_FALSE : Text(std::string(board::BoardKeysHelp), description);
+}
+
+HRESULT BoardAccessible::get_accRole(VARIANT child, VARIANT* role) {
+    std::optional<Cell> cell;
+    if (!Read(child, cell))
+        return E_INVALIDARG;
+    SetChild(role, cell ? ROLE_SYSTEM_CELL : ROLE_SYSTEM_TABLE);
+    return S_OK;
+}
+
+// Every cell takes the cursor, and so the focus; any may be pressed, so any
+// may be selected, and the cell of the knight selected for a move is.
+HRESULT BoardAccessible::get_accState(VARIANT child, VARIANT* state) {
+    std::optional<Cell> cell;
+    if (!Read(child, cell))
+        return E_INVALIDARG;
+    LONG flags = STATE_SYSTEM_FOCUSABLE;
+    if (!cell) {
+        flags |= View->HasFocus() ? STATE_SYSTEM_FOCUSED : 0;
+    } else {
+        flags |= STATE_SYSTEM_SELECTABLE;
+        if (View->HasFocus() && View->Cursor() == *cell)
+            flags |= STATE_SYSTEM_FOCUSED;
+        if (View->IsSelectedKnight(*cell))
+            flags |= STATE_SYSTEM_SELECTED;
+    }
+    SetChild(state, flags);
+    return S_OK;
+}
+
+HRESULT BoardAccessible::get_accHelp(VARIANT child, BSTR* help) {
+    *help = nullptr;
+    std::optional<Cell> cell;
+    return Read(child, cell) ? S_FALSE : E_INVALIDARG;
+}
+
+HRESULT BoardAccessible::get_accHelpTopic(BSTR* file, VARIANT, LONG* topic) {
+    if (file != nullptr)
+        *file = nullptr;
+    if (topic != nullptr)
+        *topic = -1;
+    return S_FALSE;
+}
+
+HRESULT BoardAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
+    *shortcut = nullptr;
+    std::optional<Cell> cell;
+    if (!Read(child, cell))
+        return E_INVALIDARG;
+    if (!cell && Standard != nullptr)
+        return Standard->get_accKeyboardShortcut(child, shortcut);
+    return S_FALSE;
+}
+
+HRESULT BoardAccessible::get_accFocus(VARIANT* child) {
+    if (View == nullptr)
+        return RPC_E_DISCONNECTED;
+    VariantInit(child);
+    if (!View->HasFocus())
+        return S_FALSE;
+    SetChild(child, ChildOf(View->Cursor()));
+    return S_OK;
+}
+
+HRESULT BoardAccessible::get_accSelection(VARIANT* children) {
+    if (View == nullptr)
+        return RPC_E_DISCONNECTED;
+    VariantInit(children);
+    for (LONG id = 1; id <= CellCount; ++id)
+        if (View->IsSelectedKnight(*CellOfChild(id))) {
+            SetChild(children, id);
+            return S_OK;
+        }
+    return S_FALSE;
+}
+
+HRESULT BoardAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
+    *action = nullptr;
+    std::optional<Cell> cell;
+    return Read(child, cell) ? DISP_E_MEMBERNOTFOUND : E_INVALIDARG;
+}
+
+HRESULT BoardAccessible::accSelect(LONG, VARIANT child) {
+    std::optional<Cell> cell;
+    return Read(child, cell) ? DISP_E_MEMBERNOTFOUND : E_INVALIDARG;
+}
+
+HRESULT BoardAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
+                                     VARIANT child) {
+    std::optional<Cell> cell;
+    if (!Read(child, cell))
+        return E_INVALIDARG;
+    if (!cell)
+        return Standard != nullptr ? Standard->accLocation(left, top, width, height, child)
+                                   : E_FAIL;
+    const RECT r = View->CellOnScreen(*cell);
+    *left = r.left;
+    *top = r.top;
+    *width = r.right - r.left;
+    *height = r.bottom - r.top;
+    return S_OK;
+}
+
+// From the board to its first or last cell; from a cell to its neighbour in
+// the reading order or on the board.
+HRESULT BoardAccessible::accNavigate(LONG direction, VARIANT start, VARIANT* end) {
+    VariantInit(end);
+    std::optional<Cell> cell;
+    if (!Read(start, cell))
+        return E_INVALIDARG;
+    LONG to = 0;
+    if (!cell) {
+        if (direction == NAVDIR_FIRSTCHILD)
+            to = 1;
+        else if (direction == NAVDIR_LASTCHILD)
+            to = CellCount;
+        else
+            return Standard != nullptr ? Standard->accNavigate(direction, start, end) : S_FALSE;
+    } else {
+        const LONG at = ChildOf(*cell);
+        switch (direction) {
+        case NAVDIR_NEXT:
+            to = at + 1;
+            break;
+        case NAVDIR_PREVIOUS:
+            to = at - 1;
+            break;
+        case NAVDIR_LEFT:
+            to = cell->Col > FirstPlayable ? at - 1 : 0;
+            break;
+        case NAVDIR_RIGHT:
+            to = cell->Col < LastPlayable ? at + 1 : 0;
+            break;
+        case NAVDIR_UP:
+            to = at - BoardColumns;
+            break;
+        case NAVDIR_DOWN:
+            to = at + BoardColumns;
+            break;
+        default:
+            return E_INVALIDARG;
+        }
+    }
+    if (!CellOfChild(to))
+        return S_FALSE;
+    SetChild(end, to);
+    return S_OK;
+}
+
+HRESULT BoardAccessible::accHitTest(LONG left, LONG top, VARIANT* child) {
+    if (View == nullptr)
+        return RPC_E_DISCONNECTED;
+    VariantInit(child);
+    RECT board{};
+    GetWindowRect(View->Handle(), &board);
+    const POINT point{left, top};
+    if (PtInRect(&board, point) == 0)
+        return S_FALSE;
+    const auto cell = View->CellAtScreen(point);
+    SetChild(child, cell ? ChildOf(*cell) : CHILDID_SELF);
+    return S_OK;
+}
+
+HRESULT BoardAccessible::accDoDefaultAction(VARIANT child) {
+    std::optional<Cell> cell;
+    return Read(child, cell) ? DISP_E_MEMBERNOTFOUND : E_INVALIDARG;
+}
+
+HRESULT BoardAccessible::put_accName(VARIANT, BSTR) {
+    return E_NOTIMPL;
+}
+
+HRESULT BoardAccessible::put_accValue(VARIANT, BSTR) {
+    return E_NOTIMPL;
+}
+
+} // namespace tarvex::win32
