@@ -19,6 +19,19 @@ const std::string_view HelpText =
     "  /?  Displays this help.";
 
 namespace {
+// A message box does not wrap a word: a long argument is shown cut to its
+// first characters (not bytes of them) and an ellipsis.
+constexpr std::size_t ShownCharacters = 60;
+std::string Shortened(std::string_view text) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts && ++characters > ShownCharacters)
+            return std::string(text.substr(0, i)) + "\u2026";
+    }
+    return std::string(text);
+}
+
 int ShowBox(const std::string& text, UINT icon, int result) {
     MessageBoxW(nullptr, Widen(text).c_str(), Widen(layout::ApplicationTitle).c_str(),
                 MB_OK | icon);
@@ -34,7 +47,7 @@ std::optional<int> AnswerCommandLine(std::string_view arguments) {
     const std::string_view given = arguments.substr(first, last - first + 1);
     if (given == "/?")
         return ShowBox(std::string(HelpText), MB_ICONINFORMATION, 0);
-    return ShowBox("Unknown option or argument: " + std::string(given) + "\n\n" +
+    return ShowBox("Unknown option or argument: " + Shortened(given) + "\n\n" +
                        std::string(HelpText),
                    MB_ICONERROR, 2);
 }

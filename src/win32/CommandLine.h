@@ -12,8 +12,9 @@ extern const std::string_view HelpText;
 
 // Answers a command line (the arguments after the program's name) that asks
 // for no game, in a message box titled with the program's name and version:
-// the help for /? and the result 0, or an unknown argument with the help and
-// the result 2. Returns nothing when the game is to start.
+// the help for /? and the result 0, or an unknown argument (UTF-8; a long one
+// cut to its first 60 characters and an ellipsis) with the help and the
+// result 2. Returns nothing when the game is to start.
 std::optional<int> AnswerCommandLine(std::string_view arguments);
 
 } // namespace tarvex::win32

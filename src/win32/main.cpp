@@ -3,15 +3,18 @@
 #include "CommandLine.h"
 #include "InfoDialog.h"
 #include "MainWindow.h"
+#include "WinText.h"
 
 #include <windows.h>
 
 // Start-up: a command line that asks for no game answered in a message box
 // (/? shows the help), then the main window (whose creation handler runs as
 // it is built), the information dialog (visible from its creation), then the
-// message loop, which begins by showing the main window.
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR arguments, int) {
-    if (const auto result = tarvex::win32::AnswerCommandLine(arguments ? arguments : ""))
+// message loop, which begins by showing the main window. The command line is
+// read as Windows keeps it, in UTF-16, whatever the code page.
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
+    if (const auto result = tarvex::win32::AnswerCommandLine(
+            arguments != nullptr ? tarvex::win32::Narrow(arguments) : std::string()))
         return *result;
     return tarvex::win32::RunGuarded([] {
         MainWindow form1;

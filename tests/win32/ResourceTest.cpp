@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -158,4 +160,28 @@ TEST_F(ResourceTest, IconHoldsEachSizeCrisp) {
         }
         EXPECT_EQ(wrong, 0);
     }
+}
+
+// The header says what the program needs, Windows 10, so that an older
+// Windows names the version it lacks instead of failing to load it; and that
+// it is a program with windows, for 64-bit Windows.
+TEST(ProgramHeaderTest, AsksForWindows10) {
+    std::ifstream file(TARVEX_EXE_PATH, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+    IMAGE_DOS_HEADER dos{};
+    ASSERT_GE(bytes.size(), sizeof(dos));
+    std::memcpy(&dos, bytes.data(), sizeof(dos));
+    ASSERT_EQ(dos.e_magic, IMAGE_DOS_SIGNATURE);
+    IMAGE_NT_HEADERS64 nt{};
+    const auto at = static_cast<std::size_t>(dos.e_lfanew);
+    ASSERT_GE(bytes.size(), at + sizeof(nt));
+    std::memcpy(&nt, bytes.data() + at, sizeof(nt));
+    ASSERT_EQ(nt.Signature, IMAGE_NT_SIGNATURE);
+    EXPECT_EQ(nt.FileHeader.Machine, IMAGE_FILE_MACHINE_AMD64);
+    const IMAGE_OPTIONAL_HEADER64& header = nt.OptionalHeader;
+    EXPECT_EQ(header.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
+    EXPECT_EQ(header.MajorSubsystemVersion, 10);
+    EXPECT_EQ(header.MinorSubsystemVersion, 0);
+    EXPECT_EQ(header.MajorOperatingSystemVersion, 10);
+    EXPECT_EQ(header.MinorOperatingSystemVersion, 0);
 }
