@@ -137,33 +137,34 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_layout() {
 // The main window is built and shown: its creation and first activation.
 EMSCRIPTEN_KEEPALIVE void tvx_open() {
     layout::OpenMainWindow(TheWeb().TheGame);
+    TheWeb().Tell(layout::MainWindow.OnActivate);
 }
 
 // The main window becomes active again.
 EMSCRIPTEN_KEEPALIVE void tvx_activate() {
-    layout::RunHandler(TheWeb().TheGame, layout::MainWindow.OnActivate);
+    TheWeb().Run(layout::MainWindow.OnActivate);
 }
 
 // A button or menu item of the main window, by its name.
 EMSCRIPTEN_KEEPALIVE void tvx_control(const char* name) {
-    layout::RunHandler(TheWeb().TheGame, layout::HandlerOf(name));
+    TheWeb().Run(layout::HandlerOf(name));
 }
 
 // One tick of the page's timer.
 EMSCRIPTEN_KEEPALIVE void tvx_tick() {
-    layout::RunHandler(TheWeb().TheGame, layout::Handler::TimerTicked);
+    TheWeb().Run(layout::Handler::TimerTicked);
 }
 
 // A press at board pixel (x, y), as the pictures stack.
 EMSCRIPTEN_KEEPALIVE void tvx_press(int x, int y) {
-    board::PressBoard(TheWeb().TheGame, x, y);
+    TheWeb().Press(x, y);
 }
 
 // A key on the board: 0 left, 1 right, 2 up, 3 down, 4 Space or Enter.
 EMSCRIPTEN_KEEPALIVE void tvx_key(int key) {
     if (key < 0 || key > 4)
         return;
-    board::PressKey(TheWeb().TheGame, TheWeb().Cursor, static_cast<board::BoardKey>(key));
+    TheWeb().Key(static_cast<board::BoardKey>(key));
 }
 
 EMSCRIPTEN_KEEPALIVE void tvx_focus(int focused) {

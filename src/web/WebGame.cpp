@@ -3,11 +3,50 @@
 
 #include "GameStateFields.h"
 #include "board/BoardControl.h"
+#include "layout/Handlers.h"
+
+#include <utility>
 
 namespace tarvex::web {
 
 WebGame::WebGame() : TheGame(*this) {
     Requests.Open('[');
+}
+
+void WebGame::Run(layout::Handler handler) {
+    layout::RunHandler(TheGame, handler);
+    Tell(handler);
+}
+
+void WebGame::Press(std::int32_t x, std::int32_t y) {
+    const board::Press press = board::PressAt(TheGame, x, y);
+    Cursor = board::CursorAfterPress(Cursor, x, y);
+    board::PressBoard(TheGame, x, y);
+    Tell(press.Handler);
+}
+
+void WebGame::Key(board::BoardKey key) {
+    if (key != board::BoardKey::Press) {
+        Say(board::EdgeWords(Cursor, key));
+        board::PressKey(TheGame, Cursor, key);
+        return;
+    }
+    const board::Press press =
+        board::PressAt(TheGame, board::CellMiddleX(Cursor), board::CellMiddleY(Cursor));
+    board::PressKey(TheGame, Cursor, key);
+    Tell(press.Handler);
+}
+
+void WebGame::Tell(layout::Handler ran) {
+    Say(Narrator.Tell(TheGame, ran));
+}
+
+void WebGame::Say(const std::string& words) {
+    if (words.empty())
+        return;
+    if (!Said.empty())
+        Said += ' ';
+    Said += words;
 }
 
 std::string WebGame::TakeRequests() {
@@ -18,8 +57,11 @@ std::string WebGame::TakeRequests() {
     return text;
 }
 
+// The computer's answer that led to a result is told before the result's box
+// shows.
 void WebGame::ShowMessage(std::string_view text) {
-    Requests.Open('{').Field("Message", text).Close('}');
+    Tell(layout::Handler::TimerTicked);
+    Requests.Open('{').Field("Message", text).Field("Said", std::exchange(Said, {})).Close('}');
 }
 
 void WebGame::SetCounterText(CounterField field, std::string_view text) {
@@ -49,12 +91,12 @@ std::string WebGame::View() {
         .Field("Interval", TheGame.Timer1.Interval)
         .Field("CursorCol", Cursor.Col - FirstPlayable + 1)
         .Field("CursorRow", Cursor.Row - FirstPlayable + 1)
-        .Field("Changes", Teller.Tell(TheGame.Image))
+        .Field("Said", std::exchange(Said, {}))
         .Key("Cells")
         .Open('[');
     for (std::int32_t row = FirstPlayable; row <= LastPlayable; ++row)
         for (std::int32_t col = FirstPlayable; col <= LastPlayable; ++col)
-            json.Value(board::DescribeCell(TheGame, {col, row}));
+            json.Value(board::CursorWords(TheGame, {col, row}));
     json.Close(']').Close('}');
     return json.Str();
 }

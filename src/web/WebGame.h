@@ -5,7 +5,8 @@
 #include "GameHost.h"
 #include "JsonText.h"
 #include "board/BoardControl.h"
-#include "board/Descriptions.h"
+#include "board/Narrator.h"
+#include "layout/LayoutTypes.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +17,8 @@ namespace tarvex::web {
 
 // The game as the page has it: the core's game, the window's side of it
 // (what the game asked of the window since the page last looked, in order,
-// and the counter fields' texts), the keyboard cursor and the board's focus.
+// and the counter fields' texts), the keyboard cursor, the board's focus and
+// what a player hears of each command.
 class WebGame : public GameHost {
   public:
     WebGame();
@@ -25,12 +27,25 @@ class WebGame : public GameHost {
     Cell Cursor = board::CursorStart;
     bool BoardFocused = false;
 
+    // Runs one command of the window (a button, a menu item, the timer, the
+    // window's activation) and keeps what a player hears of it.
+    void Run(layout::Handler handler);
+    // A press at board pixel (x, y): the cursor goes to the pressed cell.
+    void Press(std::int32_t x, std::int32_t y);
+    // A key on the board: an arrow moves the cursor (or says the board's
+    // edge), Space or Enter presses the cursor's cell.
+    void Key(board::BoardKey key);
+    // Keeps what a player hears of the command that has just run.
+    void Tell(layout::Handler ran);
+
     // What the game asked of the window since the last call, in order, as a
-    // JSON array: {"Message": text}, {"Counter": n, "Text": text},
-    // {"ShowInfo": true}, {"HideInfo": true}, {"Close": true}.
+    // JSON array: {"Message": text, "Said": words}, {"Counter": n, "Text":
+    // text}, {"ShowInfo": true}, {"HideInfo": true}, {"Close": true}. A
+    // message's words are what a player hears before the box shows.
     std::string TakeRequests();
-    // What the page shows now: Timer1, the cursor, each cell's words and
-    // what changed on the board since the last call (for the live region).
+    // What the page shows now: Timer1, the cursor, each cell's words
+    // (content, then position) and what a player hears of the commands run
+    // since the last call (for the live region).
     std::string View();
     // The board control's picture as RGBA bytes, 435 x 441.
     const std::vector<std::uint8_t>& BoardPicture();
@@ -46,7 +61,9 @@ class WebGame : public GameHost {
   private:
     JsonText Requests;
     std::array<std::string, 3> Counters{"", "", ""};
-    board::ChangeTeller Teller;
+    board::Narrator Narrator;
+    std::string Said;
+    void Say(const std::string& words);
     std::vector<std::uint8_t> Rgba;
 };
 

@@ -6,24 +6,10 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-    browserSession, Game, openPage,
+    browserSession, cellWords, Game, openPage,
 } from './support.mjs';
 
 const session = browserSession();
-
-// What each cell holds, as the driver's pictures stand: "red knight K",
-// "green knight", "crossed out" or "empty", by the player's column and row.
-function cellWords(state) {
-    const words = {};
-    for (let c = 1; c <= 10; ++c) for (let r = 1; r <= 10; ++r) words[`cell-${c}-${r}`] = 'empty';
-    for (let n = 2; n <= 27; ++n) {
-        const image = state.Images[`Image${n}`];
-        if (!image.Visible) continue;
-        const id = `cell-${(image.Left - 28) / 40 + 1}-${(image.Top - 54) / 40 + 1}`;
-        words[id] = n <= 13 ? 'green knight' : n <= 25 ? `red knight ${n - 13}` : 'crossed out';
-    }
-    return words;
-}
 
 async function pageCellWords(page) {
     return page.evaluate(() => Object.fromEntries([...document.querySelectorAll('#Board [role=gridcell]')]
@@ -83,7 +69,7 @@ test('a move by keys, the cursor named on the board and every cell told', async 
     // Space on red knight 1 selects it; two up, one left and Enter move it
     // there, as the mouse would; the computer answers.
     await game.step('select 1', () => page.keyboard.press('Space'));
-    assert.equal(await page.getAttribute('#cell-8-7', 'aria-label'), 'red knight 1, selected');
+    assert.equal(await page.getAttribute('#cell-8-7', 'aria-label'), 'red knight 1, selected, column 8, row 7');
     await game.step('click 280 200', async () => {
         for (const key of ['ArrowUp', 'ArrowUp', 'ArrowLeft']) await page.keyboard.press(key);
         assert.equal(await cursor(), 'cell-7-5');

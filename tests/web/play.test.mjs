@@ -17,7 +17,7 @@ test('a move by mouse and the computer\'s answer, shown and told', async () => {
     await expectState(page, game.driver.state, 'at start');
 
     await game.step('select 1'); // red knight 1 on column 8, row 7
-    assert.equal(await page.getAttribute('#cell-8-7', 'aria-label'), 'red knight 1, selected');
+    assert.equal(await page.getAttribute('#cell-8-7', 'aria-label'), 'red knight 1, selected, column 8, row 7');
     const before = game.driver.state.Images;
     await game.step('click 280 200'); // to column 7, row 5
     const answered = game.driver.state.Images;
@@ -32,8 +32,8 @@ test('a move by mouse and the computer\'s answer, shown and told', async () => {
     const cell = ({ Left, Top }) => `column ${(Left - 28) / 40 + 1}, row ${(Top - 54) / 40 + 1}`;
     const told = `Green knight from ${cell(before[moved[0]])} to ${cell(answered[moved[0]])}.`;
     await page.waitForFunction((text) => document.querySelector('#Announcer').textContent.includes(text), told);
-    assert.equal(await page.getAttribute('#cell-7-5', 'aria-label'), 'red knight 1');
-    assert.equal(await page.getAttribute('#cell-8-7', 'aria-label'), 'empty');
+    assert.equal(await page.getAttribute('#cell-7-5', 'aria-label'), 'red knight 1, column 7, row 5');
+    assert.equal(await page.getAttribute('#cell-8-7', 'aria-label'), 'empty, column 8, row 7');
 
     const problems = compareBoard(await boardShot(page), await game.driver.board(), answered);
     assert.deepEqual(problems, []);

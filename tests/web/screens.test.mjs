@@ -48,7 +48,7 @@ for (const { name, shot, touch, options } of screens) {
         await game.step('select 1');
         await game.step('click 280 200');
         assert.equal(game.driver.state.GameState.MoveCount, 1);
-        assert.equal(await page.getAttribute('#cell-7-5', 'aria-label'), 'red knight 1');
+        assert.equal(await page.getAttribute('#cell-7-5', 'aria-label'), 'red knight 1, column 7, row 5');
         await saveShot(page, shot);
         assert.deepEqual(errors, []);
     });

@@ -436,3 +436,88 @@ export function compareBoard(shot, board, images) {
     }
     return problems;
 }
+
+// --- What a screen reader finds ---------------------------------------------
+
+// Each cell's words as the driver's pictures stand, by cell id: what stands
+// there ("red knight K", "green knight", "crossed out" or "empty"), then
+// where, as a player counts columns and rows.
+export function cellWords(state) {
+    const held = {};
+    for (let n = 2; n <= 27; ++n) {
+        const image = state.Images[`Image${n}`];
+        if (!image.Visible) continue;
+        const id = `cell-${(image.Left - 28) / 40 + 1}-${(image.Top - 54) / 40 + 1}`;
+        held[id] = n <= 13 ? 'green knight' : n <= 25 ? `red knight ${n - 13}` : 'crossed out';
+    }
+    const words = {};
+    for (let c = 1; c <= 10; ++c)
+        for (let r = 1; r <= 10; ++r)
+            words[`cell-${c}-${r}`] = `${held[`cell-${c}-${r}`] ?? 'empty'}, column ${c}, row ${r}`;
+    return words;
+}
+
+// Chromium's accessibility tree of the page, as a screen reader gets it:
+// {role, name, focused, active (the name of its active descendant), live,
+// texts (the text below the node), id (the DOM element's id)} for each node
+// that is not ignored.
+export async function accessibilityTree(page) {
+    const cdp = await page.context().newCDPSession(page);
+    try {
+        const { root } = await cdp.send('DOM.getDocument', { depth: -1 });
+        const ids = new Map();
+        const walk = (node) => {
+            const at = (node.attributes ?? []).indexOf('id');
+            if (at >= 0 && at % 2 === 0) ids.set(node.backendNodeId, node.attributes[at + 1]);
+            for (const child of node.children ?? []) walk(child);
+        };
+        walk(root);
+        const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+        const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+        const texts = (node) => (node.childIds ?? []).flatMap((id) => {
+            const child = byId.get(id);
+            if (!child) return [];
+            if (child.role?.value === 'StaticText') return [child.name?.value ?? ''];
+            return texts(child);
+        });
+        const property = (node, name) => node.properties?.find((p) => p.name === name)?.value;
+        const byBackend = new Map(nodes.map((node) => [node.backendDOMNodeId, node]));
+        const related = (node, name) => {
+            const target = property(node, name)?.relatedNodes?.[0];
+            return target ? byBackend.get(target.backendDOMNodeId)?.name?.value : undefined;
+        };
+        return nodes.filter((node) => !node.ignored).map((node) => ({
+            role: node.role?.value,
+            name: node.name?.value ?? '',
+            focused: property(node, 'focused')?.value === true,
+            active: related(node, 'activedescendant'),
+            live: property(node, 'live')?.value,
+            texts: texts(node),
+            id: ids.get(node.backendDOMNodeId) ?? '',
+        }));
+    } finally {
+        await cdp.detach();
+    }
+}
+
+// What the live region has said, as its text in the accessibility tree.
+export async function heard(page) {
+    const tree = await accessibilityTree(page);
+    const region = tree.find((node) => node.id === 'Announcer');
+    assert.ok(region, 'no live region in the accessibility tree');
+    assert.equal(region.live, 'polite');
+    return region.texts.join(' ');
+}
+
+// Waits until the live region's last words are `words`; else fails with
+// what it said.
+export async function expectHeard(page, words, what = words, timeout = 5000) {
+    const deadline = Date.now() + timeout;
+    let said;
+    do {
+        said = await heard(page);
+        if (said.endsWith(words)) return;
+        await new Promise((resolve) => setTimeout(resolve, 20));
+    } while (Date.now() < deadline);
+    assert.fail(`${what}: the live region said "${said}"`);
+}

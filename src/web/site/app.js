@@ -140,10 +140,18 @@
         cells.push(cell);
       }
     }
+    // A press takes the keyboard focus to the board, so that Space or Enter
+    // after mouse play acts on the board, at the pressed cell. The focus
+    // frame is drawn only once a key is used, as :focus-visible would.
+    let pressing = false;
     board.addEventListener('pointerdown', (e) => {
       // Any mouse button presses, as on the desktop; a pen or a finger by its tip.
       if (e.pointerType !== 'mouse' && e.button !== 0) return;
       e.preventDefault();
+      pressing = true;
+      board.focus({ preventScroll: true });
+      pressing = false;
+      act(() => core._tvx_focus(0));
       const r = canvas.getBoundingClientRect();
       const x = Math.floor(((e.clientX - r.left) * c.Width) / r.width);
       const y = Math.floor(((e.clientY - r.top) * c.Height) / r.height);
@@ -155,9 +163,12 @@
     board.addEventListener('keydown', (e) => {
       if (!(e.key in keys) || e.altKey || e.ctrlKey || e.metaKey) return;
       e.preventDefault();
-      act(() => core._tvx_key(keys[e.key]));
+      act(() => {
+        core._tvx_focus(1);
+        core._tvx_key(keys[e.key]);
+      });
     });
-    board.addEventListener('focus', () => act(() => core._tvx_focus(1)));
+    board.addEventListener('focus', () => act(() => core._tvx_focus(pressing ? 0 : 1)));
     board.addEventListener('blur', () => act(() => core._tvx_focus(0)));
     return board;
   }
@@ -374,7 +385,6 @@
       messageBox.style.left = `${(562 - 240) / 2}px`;
       messageBox.style.top = '200px';
       messageBox.hidden = false;
-      announcer.textContent = words;
       const ok = $('#MessageOk');
       const before = document.activeElement;
       ok.focus();
@@ -394,15 +404,24 @@
     });
   }
 
-  async function drain() {
+  // Shows what the game asked for, in order, then the window as it stands.
+  // It stops only while a message box is open, and goes on once it is closed.
+  let draining = false;
+  function drain() {
+    draining = true;
     while (queue.length) {
       const request = queue.shift();
       if ('Message' in request) {
+        // The answer that led to the result is heard first, then the result.
+        announce(request.Said);
         show();
-        await message(request.Message);
-        // Back in the main window from the box.
-        active = 'Form2';
-        activateMain();
+        message(request.Message).then(() => {
+          // Back in the main window from the box.
+          active = 'Form2';
+          activateMain();
+          drain();
+        });
+        return;
       } else if ('Counter' in request) {
         controls1[`Edit${request.Counter}`].value = request.Text;
       } else if ('ShowInfo' in request) {
@@ -419,15 +438,23 @@
       }
     }
     show();
+    draining = false;
   }
 
   // Runs one thing in the game, then shows what it changed.
-  let draining = null;
   function act(run) {
     if (busy) return;
     run();
     queue.push(...json(core._tvx_requests()));
-    if (!draining) draining = drain().finally(() => { draining = null; });
+    if (!draining) drain();
+  }
+
+  // What a player hears of each command, in the live region: each telling is
+  // a new line of it, so that the same words twice are heard twice.
+  function announce(words) {
+    if (!words) return;
+    make('p', { textContent: words }, announcer);
+    while (announcer.childElementCount > 3) announcer.firstElementChild.remove();
   }
 
   let shownCells = [];
@@ -440,7 +467,7 @@
     shownCells = view.Cells;
     const board = $('#Board');
     board.setAttribute('aria-activedescendant', `cell-${view.CursorCol}-${view.CursorRow}`);
-    if (view.Changes) announcer.textContent = view.Changes;
+    announce(view.Said);
     if (view.Timer1 && timer === null && !busy) {
       timer = setTimeout(() => {
         timer = null;
