@@ -29,11 +29,17 @@ As a module, with one session at a time:
     orca.start(["build/src/app/tarvex"], ready=r"Tarvex")
     mark = orca.mark()
     orca.keys("Tab")
-    orca.wait_for_speech(r"Exit button", since=mark)
+    orca.wait_for_speech(r"Exit push button", since=mark)
     print(orca.spoken_since(mark))
     orca.stop()
 
 or with a Session object (a context manager) for more than one at a time.
+
+spoken.log has an utterance when speech-dispatcher starts to speak it. By
+default each is over at once, so every utterance Orca sends is logged. With
+speech_seconds each lasts that long, as with a real voice: what Orca cuts
+short (it stops speech at each key press) is then missing from finished.log,
+and what was still waiting in speech-dispatcher's queue is not spoken at all.
 
 As a command, for trying things out: it starts PROGRAM, sends each --keys
 argument (xdotool key names, separated by spaces) after a quiet moment, and
@@ -44,6 +50,8 @@ prints what Orca said; --debug keeps Orca's own debug log, --keep the folder.
 Only Debian's own Python has pyatspi and gi; this module itself needs only the
 standard library.
 """
+import atexit
+import ctypes
 import os
 import re
 import shutil
@@ -58,6 +66,19 @@ MARK_VARIABLE = "ORCA_SESSION_MARK"
 
 class HarnessError(RuntimeError):
     pass
+
+
+_libc = ctypes.CDLL(None, use_errno=True)
+PR_SET_PDEATHSIG = 1
+
+
+def _end_with_parent():
+    """In each child before it runs: SIGTERM when this process ends, even by
+    SIGKILL (a test runner's time-out), so that no desktop is left behind."""
+    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM, 0, 0, 0)
+
+
+_running = set()  # sessions to stop when the interpreter exits
 
 
 def _wait(condition, timeout, what, interval=0.05):
@@ -90,6 +111,10 @@ sys.exit(scope["main"]())
 SPEAK_SCRIPT = """#!/bin/sh
 printf '%s\\n' "$(printf '%s' "$1" | tr '\\n\\r' '  ')" >> "$0.log"
 """
+# With a length for each utterance: it ends here unless speech is stopped.
+FINISHED_SCRIPT = """sleep %s
+printf '%%s\\n' "$(printf '%%s' "$1" | tr '\\n\\r' '  ')" >> "%s"
+"""
 
 
 class Session:
@@ -112,6 +137,7 @@ class Session:
     # -- the desktop -------------------------------------------------------
 
     def start(self):
+        _running.add(self)
         try:
             self._start()
         except BaseException:
@@ -188,9 +214,10 @@ class Session:
         # Speech into a log.
         self._start_speech()
 
-        # Orca, in a home and a settings folder of its own.
-        # Orca's modules are in Debian's own Python.
-        orca = ["/usr/bin/python3", "-c", ORCA_LAUNCHER, "--user-prefs", os.path.join(self.dir, "orca-prefs")]
+        # Orca, in a home and a settings folder of its own, with Debian's own
+        # Python, which has its modules.
+        orca = ["/usr/bin/python3", "-c", ORCA_LAUNCHER,
+                "--user-prefs", os.path.join(self.dir, "orca-prefs")]
         if self.debug:
             orca += ["--debug-file", os.path.join(self.dir, "orca-debug.log")]
         self._spawn("orca", orca, log="orca.out")
@@ -203,8 +230,8 @@ class Session:
         with open(speak, "w") as f:
             f.write(SPEAK_SCRIPT)
             if self.speech_seconds > 0:
-                f.write('sleep %s\nprintf \'%%s\\n\' "$(printf \'%%s\' "$1" | tr \'\\n\\r\' \'  \')"'
-                        ' >> "%s"\n' % (self.speech_seconds, os.path.join(self.dir, "finished.log")))
+                f.write(FINISHED_SCRIPT % (self.speech_seconds,
+                                           os.path.join(self.dir, "finished.log")))
         os.chmod(speak, 0o755)
         self.log = speak + ".log"
         open(self.log, "w").close()
@@ -235,7 +262,8 @@ class Session:
             out = open(os.path.join(self.dir, log), "wb")
         try:
             p = subprocess.Popen(args, env=env or self.env, stdin=subprocess.DEVNULL, stdout=out,
-                                 stderr=subprocess.STDOUT if log else subprocess.DEVNULL, **kw)
+                                 stderr=subprocess.STDOUT if log else subprocess.DEVNULL,
+                                 preexec_fn=_end_with_parent, **kw)
         finally:
             if log is not None:
                 out.close()
@@ -353,6 +381,7 @@ class Session:
     def stop(self):
         """Ends the program, Orca and the desktop, and removes the folder
         (unless `keep`)."""
+        _running.discard(self)
         for name, p in reversed(self.processes):
             if p.poll() is None:
                 try:
@@ -397,6 +426,12 @@ class Session:
         if self.keep:
             out.write("---- the session's folder: %s\n" % self.dir)
         out.flush()
+
+
+@atexit.register
+def _stop_running():
+    for s in list(_running):
+        s.stop()
 
 
 def _marked_processes(mark):
