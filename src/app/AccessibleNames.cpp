@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleNames.h"
 
+#include "Fonts.h"
+#include "board/BoardControl.h"
+
 #include <QLabel>
 
 namespace tarvex::app {
@@ -9,7 +12,7 @@ namespace {
 QString PictureName(layout::PictureKind picture) {
     switch (picture) {
     case layout::PictureKind::Board:
-        return QStringLiteral("Board");
+        return ToQString(board::BoardName);
     case layout::PictureKind::Logo:
         return QStringLiteral("Tarvex logo");
     default:

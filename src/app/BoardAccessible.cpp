@@ -4,6 +4,7 @@
 #include "BoardControl.h"
 #include "Fonts.h"
 #include "board/Descriptions.h"
+#include "board/Narrator.h"
 
 namespace tarvex::app {
 
@@ -27,11 +28,10 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     QString text(QAccessible::Text t) const override {
         const Game* game = Table->Board()->TheGame();
         switch (t) {
+        // What stands there, then where: "red knight 7, column 8, row 7".
         case QAccessible::Name:
-            return game != nullptr ? ToQString(board::DescribeCell(*game, CellOfIndex(Index)))
+            return game != nullptr ? ToQString(board::CursorWords(*game, CellOfIndex(Index)))
                                    : QString();
-        case QAccessible::Description:
-            return ToQString(board::CellName(CellOfIndex(Index)));
         default:
             return {};
         }
@@ -103,7 +103,9 @@ BoardControl* BoardAccessible::Board() const {
 
 QString BoardAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name)
-        return QStringLiteral("Board");
+        return ToQString(board::BoardName);
+    if (t == QAccessible::Description)
+        return ToQString(board::BoardKeysHelp);
     return QAccessibleWidget::text(t);
 }
 

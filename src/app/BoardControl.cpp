@@ -3,7 +3,7 @@
 
 #include "BoardAccessible.h"
 #include "Pixmaps.h"
-#include "board/Descriptions.h"
+#include "board/Narrator.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -45,7 +45,11 @@ void BoardControl::Attach(const Game* game, std::function<void(const board::Pres
 // Only what changed is drawn again: the places a picture left and took, or
 // the whole board when the game has painted it anew.
 void BoardControl::Refresh(bool repainted) {
-    if (GameShown == nullptr || (!repainted && Drawn == GameShown->Image))
+    if (GameShown == nullptr)
+        return;
+    // A selection changes the cells' words without moving a picture.
+    TellCellsChanged();
+    if (!repainted && Drawn == GameShown->Image)
         return;
     Dirty = true;
     if (repainted)
@@ -64,26 +68,44 @@ void BoardControl::Refresh(bool repainted) {
         }
     }
     Drawn = GameShown->Image;
-    // The cells' words are only worked out while a screen reader listens.
+}
+
+// Each cell whose words changed is told to assistive technologies, and a
+// selection as a selection. The words are only worked out while a screen
+// reader listens.
+void BoardControl::TellCellsChanged() {
     if (!QAccessible::isActive())
         return;
     for (int i = 0; i < static_cast<int>(Described.size()); ++i) {
-        std::string words = board::DescribeCell(*GameShown, CellOfIndex(i));
+        std::string words = board::CursorWords(*GameShown, CellOfIndex(i));
         auto& told = Described[static_cast<std::size_t>(i)];
         if (words == told)
             continue;
         const bool first = told.empty();
+        const bool wasSelected = told.find(", selected") != std::string::npos;
         told = std::move(words);
-        if (!first) {
-            QAccessibleEvent event(this, QAccessible::NameChanged);
-            event.setChild(i);
-            QAccessible::updateAccessibility(&event);
+        if (first)
+            continue;
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        named.setChild(i);
+        QAccessible::updateAccessibility(&named);
+        const bool selected = told.find(", selected") != std::string::npos;
+        if (selected != wasSelected) {
+            QAccessible::State changed;
+            changed.selected = true;
+            QAccessibleStateChangeEvent state(this, changed);
+            state.setChild(i);
+            QAccessible::updateAccessibility(&state);
+            QAccessibleEvent selection(this, selected ? QAccessible::SelectionAdd
+                                                      : QAccessible::SelectionRemove);
+            selection.setChild(i);
+            QAccessible::updateAccessibility(&selection);
         }
     }
 }
 
 std::optional<Cell> BoardControl::Focus() const {
-    return hasFocus() ? std::optional<Cell>(CursorCell) : std::nullopt;
+    return hasFocus() && FrameShown ? std::optional<Cell>(CursorCell) : std::nullopt;
 }
 
 void BoardControl::Compose() {
@@ -125,12 +147,24 @@ void BoardControl::paintEvent(QPaintEvent*) {
     }
 }
 
-// Any button; a double click arrives here twice, as two presses.
+// Any button; a double click arrives here twice, as two presses. The press
+// takes the keyboard focus and the cursor to the pressed square, so that
+// Space or Enter next acts there rather than on another control.
 void BoardControl::mousePressEvent(QMouseEvent* event) {
     event->accept();
     if (GameShown == nullptr || !OnPress)
         return;
     const QPoint p = event->position().toPoint();
+    const Cell pressed = board::CursorAfterPress(CursorCell, p.x(), p.y());
+    if (pressed != CursorCell) {
+        UpdateCell(CursorCell);
+        CursorCell = pressed;
+        UpdateCell(CursorCell);
+    }
+    if (!hasFocus()) {
+        FrameShown = false;
+        setFocus(Qt::MouseFocusReason);
+    }
     OnPress(board::PressAt(*GameShown, p.x(), p.y()));
 }
 
@@ -161,6 +195,10 @@ void BoardControl::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (GameShown == nullptr)
         return;
+    if (!FrameShown) {
+        FrameShown = true;
+        UpdateCell(CursorCell);
+    }
     if (key == board::BoardKey::Press) {
         if (OnPress)
             OnPress(board::PressAt(*GameShown, board::CellMiddleX(CursorCell),
@@ -168,18 +206,33 @@ void BoardControl::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const Cell moved = board::CursorMoved(CursorCell, key);
-    if (moved == CursorCell)
+    if (moved == CursorCell) {
+        if (Announce)
+            Announce(board::EdgeWords(CursorCell, key));
         return;
+    }
     UpdateCell(CursorCell);
     CursorCell = moved;
     UpdateCell(CursorCell);
     TellCursorFocused();
 }
 
+// Tab brings the frame with it; a mouse press does not. The cursor's cell
+// is told as focused once the board's own focus has been told, which Qt
+// does after this event: told first, the cell would be overruled by the
+// board and a screen reader would say only the table.
 void BoardControl::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        FrameShown = true;
     UpdateCell(CursorCell);
-    TellCursorFocused();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                TellCursorFocused();
+        },
+        Qt::QueuedConnection);
 }
 
 void BoardControl::focusOutEvent(QFocusEvent* event) {

@@ -39,6 +39,12 @@ class BoardControl : public QWidget {
 
     Cell Cursor() const { return CursorCell; }
 
+    // Where it says what the player does by keys that the game does not
+    // hear: that an arrow met a side of the board.
+    void SetAnnounce(std::function<void(const std::string&)> announce) {
+        Announce = std::move(announce);
+    }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -49,12 +55,17 @@ class BoardControl : public QWidget {
   private:
     void Compose();
     void TellCursorFocused();
+    void TellCellsChanged();
     std::optional<Cell> Focus() const;
     void UpdateCell(Cell cell);
 
     const Game* GameShown = nullptr;
     std::function<void(const board::Press&)> OnPress;
+    std::function<void(const std::string&)> Announce;
     Cell CursorCell = board::CursorStart;
+    // The focus frame shows once a key is used on the board; a mouse press
+    // gives the board the focus without it.
+    bool FrameShown = false;
     bool Dirty = true;
     QImage Picture;              // the core's composition, for a scaled screen and for tests
     QPixmap Crisp;               // Picture at the device pixel ratio it was last drawn at

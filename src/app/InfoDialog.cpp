@@ -5,6 +5,8 @@
 #include "Fonts.h"
 #include "Palette.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,10 +17,23 @@
 namespace layout = tarvex::layout;
 namespace app = tarvex::app;
 
+namespace {
+// Assistive technologies see the information dialog as a dialog: a window
+// of its own with a title, not a pane of the main window.
+QAccessibleInterface* DialogAccessible(const QString& className, QObject* object) {
+    auto* dialog = qobject_cast<InfoDialog*>(object);
+    return className == QLatin1String(InfoDialog::staticMetaObject.className()) && dialog != nullptr
+               ? new QAccessibleWidget(dialog, QAccessible::Dialog)
+               : nullptr;
+}
+} // namespace
+
 InfoDialog::InfoDialog(const tarvex::GameState& state, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       State(state) {
+    static const bool accessibleDialog = (QAccessible::installFactory(DialogAccessible), true);
+    (void)accessibleDialog;
     const auto& window = layout::InfoDialog;
     setObjectName(app::ToQString(window.Name));
     setWindowTitle(app::ToQString(window.Caption));
@@ -33,6 +48,9 @@ InfoDialog::InfoDialog(const tarvex::GameState& state, QWidget* parent)
     Memo1 = Area->Find<QPlainTextEdit>("Memo1");
     // Tab leaves the text for Exit, as in any dialog; the text takes none.
     Memo1->setTabChangesFocus(true);
+    // A caret in the read-only text, so that the arrow keys move through it
+    // and a screen reader reads it line by line.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Labels = {Area->Find<QLabel>("Label1"), Area->Find<QLabel>("Label2"),
               Area->Find<QLabel>("Label3")};
     for (const auto& row : layout::InfoControls)

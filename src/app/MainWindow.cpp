@@ -9,7 +9,6 @@
 #include "MessageBox.h"
 #include "Palette.h"
 #include "Pixmaps.h"
-#include "board/Descriptions.h"
 #include "layout/Handlers.h"
 #include "layout/MainWindowLayout.h"
 #include "layout/MenuTree.h"
@@ -47,6 +46,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), GameData(*this) {
     setCentralWidget(Area);
     BoardArea = Area->Find<app::BoardControl>("Image1");
     Speaker = new app::Announcer(Area);
+    BoardArea->SetAnnounce(
+        [this](const std::string& words) { Speaker->Announce(app::ToQString(words)); });
     Counters = {Area->Find<QLineEdit>("Edit1"), Area->Find<QLineEdit>("Edit2"),
                 Area->Find<QLineEdit>("Edit3")};
     Timer1 = new QTimer(this);
@@ -129,15 +130,17 @@ void MainWindow::ConnectControls() {
 
 void MainWindow::Run(Handler handler, std::int32_t x, std::int32_t y) {
     layout::RunHandler(GameData, handler, x, y);
-    ShowGameState();
+    ShowGameState(handler);
 }
 
 // Draws the board anew when the game has moved, shown or hidden a picture,
-// tells what changed, and mirrors the game's Timer1: started when the game
-// enables it and it is not running, stopped when the game disables it.
-void MainWindow::ShowGameState() {
+// says what the command did, and mirrors the game's Timer1: started when the
+// game enables it and it is not running, stopped when the game disables it.
+void MainWindow::ShowGameState(Handler ran) {
     BoardArea->Refresh();
-    TellChanges();
+    const std::string words = Narrator.Tell(GameData, ran);
+    if (!words.empty())
+        Speaker->Announce(app::ToQString(words));
     switch (tarvex::TimerChangeFor(GameData.Timer1, Timer1->isActive())) {
     case tarvex::TimerChange::Start:
         Timer1->start(GameData.Timer1.Interval);
@@ -150,16 +153,10 @@ void MainWindow::ShowGameState() {
     }
 }
 
-void MainWindow::TellChanges() {
-    const std::string changes = Teller.Tell(GameData.Image);
-    if (!changes.empty())
-        Speaker->Announce(app::ToQString(changes));
-}
-
-// The result is told as it is shown, after the move that led to it.
+// A result comes at the end of the computer's turn: its answer is shown and
+// said first, then the box, which a screen reader reads as an alert.
 void MainWindow::ShowMessage(std::string_view text) {
-    ShowGameState();
-    Speaker->Announce(app::ToQString(text));
+    ShowGameState(Handler::TimerTicked);
     app::ShowMessageBox(this, QMessageBox::NoIcon, app::ToQString(text));
 }
 

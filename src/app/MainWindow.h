@@ -3,7 +3,7 @@
 
 #include "Game.h"
 #include "GameHost.h"
-#include "board/Descriptions.h"
+#include "board/Narrator.h"
 #include "layout/LayoutTypes.h"
 
 #include <QMainWindow>
@@ -60,18 +60,17 @@ class MainWindow : public QMainWindow, public tarvex::GameHost {
     void ConnectControls();
     // Runs one handler of the game, then shows what it changed.
     void Run(tarvex::layout::Handler handler, std::int32_t x = 0, std::int32_t y = 0);
-    void ShowGameState();
+    // Shows what the game changed and says what `ran` did.
+    void ShowGameState(tarvex::layout::Handler ran);
     void BuildInfoDialog();
-    // Tells assistive technologies what changed on the board since last told.
-    void TellChanges();
 
     tarvex::Game GameData;
     tarvex::app::ClientArea* Area = nullptr;
     tarvex::app::BoardControl* BoardArea = nullptr;
     tarvex::app::Announcer* Speaker = nullptr;
     std::array<QLineEdit*, 3> Counters{};
-    // The pictures as last told to assistive technologies.
-    tarvex::board::ChangeTeller Teller;
+    // What a player has been told of the game.
+    tarvex::board::Narrator Narrator;
     QTimer* Timer1 = nullptr;
     QPointer<InfoDialog> Dialog;
     std::function<InfoDialog*()> DialogBuilder;

@@ -30,27 +30,31 @@ void CollectMenuNames(QAccessibleInterface* menu, QStringList& names) {
 }
 
 // The board's accessible table: 10 x 10 cells, each named by what stands on
-// it as the grids have it and described by its place.
+// it as the grids have it, then by its place.
 void CheckCellsMatchTheBoard(const Windows& w) {
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.Form1.Board());
     QVERIFY(board != nullptr);
     QCOMPARE(board->role(), QAccessible::Table);
     QCOMPARE(board->text(QAccessible::Name), QString("Board"));
+    QCOMPARE(board->text(QAccessible::Description),
+             QString("Arrow keys move over the squares; Space or Enter presses the square."));
     QAccessibleTableInterface* table = board->tableInterface();
     QVERIFY(table != nullptr);
     QCOMPARE(table->rowCount(), 10);
     QCOMPARE(table->columnCount(), 10);
     QCOMPARE(board->childCount(), 100);
     static const QRegularExpression red(R"(^red knight \d+(, selected)?$)");
+    auto content = [](const QString& name, int column, int row) {
+        const QString place = QString(", column %1, row %2").arg(column + 1).arg(row + 1);
+        return name.endsWith(place) ? name.chopped(place.size()) : QString("(no place) ") + name;
+    };
     for (int row = 0; row < 10; ++row)
         for (int column = 0; column < 10; ++column) {
             QAccessibleInterface* cell = table->cellAt(row, column);
             QCOMPARE(cell->role(), QAccessible::Cell);
             QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
             QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
-            QCOMPARE(cell->text(QAccessible::Description),
-                     QString("column %1, row %2").arg(column + 1).arg(row + 1));
-            const QString name = cell->text(QAccessible::Name);
+            const QString name = content(cell->text(QAccessible::Name), column, row);
             switch (w.Form1.TheGame().CellState.At(column + 2, row + 2)) {
             case tarvex::csHuman:
                 QVERIFY2(red.match(name).hasMatch(), qPrintable(name));
@@ -103,9 +107,13 @@ class AccessibilityTest : public QObject {
         CheckCellsMatchTheBoard(w);
         QAccessibleTableInterface* table =
             QAccessible::queryAccessibleInterface(w.Form1.Board())->tableInterface();
-        QCOMPARE(table->cellAt(6, 9)->text(QAccessible::Name), QString("red knight 3"));
-        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QString("green knight"));
-        QCOMPARE(table->cellAt(4, 4)->text(QAccessible::Name), QString("empty"));
+        QCOMPARE(table->cellAt(6, 9)->text(QAccessible::Name),
+                 QString("red knight 3, column 10, row 7"));
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name),
+                 QString("green knight, column 1, row 1"));
+        QCOMPARE(table->cellAt(4, 4)->text(QAccessible::Name), QString("empty, column 5, row 5"));
+        // The information dialog is a dialog to assistive tools.
+        QCOMPARE(QAccessible::queryAccessibleInterface(&w.Form2)->role(), QAccessible::Dialog);
     }
 
     // Red piece 1 moves from (9, 8) to (8, 6) by keys: the cursor's cell has
@@ -123,15 +131,18 @@ class AccessibilityTest : public QObject {
         QCOMPARE(focused->tableCellInterface()->columnIndex(), 7);
         QVERIFY(focused->state().focused);
         QTest::keyClick(board, Qt::Key_Space);
-        QCOMPARE(focused->text(QAccessible::Name), QString("red knight 1, selected"));
+        QCOMPARE(focused->text(QAccessible::Name),
+                 QString("red knight 1, selected, column 8, row 7"));
+        QCOMPARE(w.Form1.Voice()->Said(), QString("Red knight 1 selected."));
         QVERIFY(focused->state().selected);
         QCOMPARE(table->tableInterface()->selectedCellCount(), 1);
 
         for (const auto key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Left})
             QTest::keyClick(board, key);
-        QCOMPARE(table->focusChild()->text(QAccessible::Description), QString("column 7, row 5"));
+        QCOMPARE(table->focusChild()->text(QAccessible::Name), QString("empty, column 7, row 5"));
         QTest::keyClick(board, Qt::Key_Space);
-        QCOMPARE(table->focusChild()->text(QAccessible::Name), QString("red knight 1"));
+        QCOMPARE(table->focusChild()->text(QAccessible::Name),
+                 QString("red knight 1, column 7, row 5"));
         QCOMPARE(w.Form1.Voice()->Said(), QString("Red knight 1 to column 7, row 5."));
         QTRY_VERIFY(!w.Form1.TheGame().Timer1.Enabled);
         QCOMPARE(w.Form1.TheGame().ComputerMoved, 1);
@@ -145,7 +156,49 @@ class AccessibilityTest : public QObject {
         QCOMPARE(voice->text(QAccessible::Name), w.Form1.Voice()->Said());
     }
 
-    // A result is told as well as shown.
+    // A press that spends the turn says so, and an arrow at a side of the
+    // board says that the side is reached.
+    void spentTurnsAndEdgesAreAnnounced() {
+        Windows w;
+        auto* board = w.Form1.Board();
+        board->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(board->hasFocus());
+        QTest::keyClick(board, Qt::Key_Left); // (8, 8): empty
+        QTest::keyClick(board, Qt::Key_Space);
+        QCOMPARE(w.Form1.Voice()->Said(), QString("No knight selected: your turn is spent."));
+        QTRY_VERIFY(!w.Form1.TheGame().Timer1.Enabled);
+        for (int step = 0; step < 10; ++step)
+            QTest::keyClick(board, Qt::Key_Down);
+        QCOMPARE(w.Form1.Voice()->Said(), QString("Bottom edge of the board."));
+    }
+
+    // A mouse press on the board takes the keyboard focus there, without the
+    // focus frame, and moves the cursor to the pressed square: Space next
+    // presses that square, not the New button that had the focus.
+    void aPressOnTheBoardTakesTheFocus() {
+        Windows w;
+        auto* board = w.Form1.Board();
+        QVERIFY(!board->hasFocus());
+        const auto& game = w.Form1.TheGame();
+        const QImage before = board->grab().toImage();
+        const tarvex::Cell red{9, 9}; // red knight 4
+        QTest::mousePress(board, Qt::LeftButton, {},
+                          QPoint(tarvex::board::CellMiddleX(red), tarvex::board::CellMiddleY(red)));
+        QTRY_VERIFY(board->hasFocus());
+        QCOMPARE(board->Cursor(), red);
+        QCOMPARE(game.SelectedPiece, 4);
+        QCOMPARE(board->grab().toImage(), before); // no frame after a press
+        QTest::keyClick(board, Qt::Key_Up);
+        QTest::keyClick(board, Qt::Key_Up);
+        QTest::keyClick(board, Qt::Key_Left);       // (8, 7): a knight's step
+        QVERIFY(board->grab().toImage() != before); // the frame, once a key is used
+        QTest::keyClick(board, Qt::Key_Space);
+        QCOMPARE(game.CellState.At(8, 7), tarvex::csHuman);
+        QCOMPARE(game.MoveCount, 1);
+    }
+
+    // A result is told as well as shown: the computer's answer before the
+    // box, which a screen reader reads as an alert, and the result after it.
     void resultsAreAnnounced() {
         Windows w;
         QString toldAtMessage;
@@ -155,7 +208,9 @@ class AccessibilityTest : public QObject {
             QTRY_VERIFY(!w.Form1.TheGame().Timer1.Enabled);
         }
         QTRY_COMPARE(closer.Texts, QStringList({"You have lost"}));
-        QCOMPARE(toldAtMessage, QString("You have lost"));
+        static const QRegularExpression answer(R"(^Green knight from .*\.$)");
+        QVERIFY2(answer.match(toldAtMessage).hasMatch(), qPrintable(toldAtMessage));
+        QCOMPARE(w.Form1.Voice()->Said(), QString("You have lost."));
     }
 };
 

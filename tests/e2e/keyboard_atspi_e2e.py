@@ -5,13 +5,14 @@
 Runs the real tarvex window under Xvfb with openbox, on a D-Bus session of
 its own (started by the caller with dbus-run-session) with AT-SPI, and reads
 it as a screen reader would, with pyatspi: the board is a 10 x 10 table whose
-cells say what stands on them; the keyboard cursor's cell takes the focus.
+cells say what stands on them and where; the keyboard cursor's cell takes the
+focus.
 
 Only keys reach the window (xdotool): Tab to the board, the arrows and Space
 select red knight 1 and move it, then Space on empty cells (found by reading
-the table) until the game ends; Return closes the result box. Every move and
-the computer's answers arrive as announcements, and so does the result; the
-losses counter reads 1. The driver replays the same events, and the final
+the table) until the result box shows; Return closes it. Every move and the
+computer's answers arrive as announcements, and so does the result once the
+box is closed; the losses counter reads 1. The driver replays the same events, and the final
 screen equals its board and pieces.
 
 usage: keyboard_atspi_e2e.py TARVEX TARVEX_SIM SHOT_DIR
@@ -110,10 +111,9 @@ def main():
     def cell(col, row):  # board columns and rows 1..10
         return table.getAccessibleAt(row - 1, col - 1)
 
-    assert cell(8, 7).name == "red knight 1", cell(8, 7).name
-    assert cell(8, 7).description == "column 8, row 7", cell(8, 7).description
-    assert cell(1, 1).name == "green knight", cell(1, 1).name
-    assert cell(5, 5).name == "empty", cell(5, 5).name
+    assert cell(8, 7).name == "red knight 1, column 8, row 7", cell(8, 7).name
+    assert cell(1, 1).name == "green knight, column 1, row 1", cell(1, 1).name
+    assert cell(5, 5).name == "empty, column 5, row 5", cell(5, 5).name
 
     for kind in ("object:property-change:accessible-name", "object:state-changed:focused",
                  "object:text-changed:insert"):
@@ -122,28 +122,32 @@ def main():
     # Tab from the first stop (New) past the seven described stops to the board.
     key(env, *["Tab"] * 7)
     assert pump_until(lambda: any(k.startswith("object:state-changed:focused") and r == "table cell"
-                                  and n == "red knight 1" for (k, r, n) in heard)), heard
+                                  and n == "red knight 1, column 8, row 7"
+                                  for (k, r, n) in heard)), heard
     events = ["activate"]
     key(env, "space")
     events.append("select 1")
-    assert pump_until(lambda: cell(8, 7).name == "red knight 1, selected"), cell(8, 7).name
+    assert pump_until(lambda: cell(8, 7).name == "red knight 1, selected, column 8, row 7"), \
+        cell(8, 7).name
+    assert pump_until(lambda: "Red knight 1 selected." in said()), said()
     key(env, "Up", "Up", "Left")
-    assert pump_until(lambda: any(n == "empty" and k.startswith("object:state-changed:focused")
+    assert pump_until(lambda: any(n == "empty, column 7, row 5"
+                                  and k.startswith("object:state-changed:focused")
                                   for (k, r, n) in heard[-3:])), heard[-3:]
     key(env, "space")
     events += ["click %d %d" % (20 + 40 * 6 + 20, 20 + 40 * 4 + 20), "tick"]
     assert pump_until(lambda: "Red knight 1 to column 7, row 5." in said()), said()
     assert pump_until(lambda: any(s.startswith("Green knight from") for s in said())), said()
-    assert cell(7, 5).name == "red knight 1", cell(7, 5).name
+    assert cell(7, 5).name == "red knight 1, column 7, row 5", cell(7, 5).name
 
     # The rest of the game: Space on an empty cell is a board click, a move
     # that moves nothing; the cursor walks to one the table says is empty.
     cursor = [7, 5]
     for turn in range(60):
-        if any(s in RESULTS for s in said()):
+        if find(app, pyatspi.ROLE_ALERT) is not None:
             break
         target = next((c, r) for r in range(10, 0, -1) for c in range(1, 11)
-                      if (c + r) % 3 == turn % 3 and cell(c, r).name == "empty")
+                      if (c + r) % 3 == turn % 3 and cell(c, r).name.startswith("empty,"))
         moves = []
         moves += ["Right" if target[0] > cursor[0] else "Left"] * abs(target[0] - cursor[0])
         moves += ["Down" if target[1] > cursor[1] else "Up"] * abs(target[1] - cursor[1])
@@ -156,11 +160,15 @@ def main():
                    "tick"]
         pump_until(lambda: len(said()) > before, timeout=2.0)
         pump(0.1)
-    result = [s for s in said() if s in RESULTS]
-    assert result == ["You have lost"], said()[-5:]
-    # The result box is modal; Return closes it.
+    alert = find(app, pyatspi.ROLE_ALERT)
+    assert alert is not None, said()[-5:]
+    shown = [n.name for n in (alert.getChildAtIndex(i) for i in range(alert.childCount))
+             if n is not None and n.name in RESULTS]
+    assert shown == ["You have lost"], shown
+    # The result box is modal; Return closes it, and the result is said.
     pump(0.3)
     key(env, "Return")
+    assert pump_until(lambda: "You have lost." in said()), said()[-5:]
     counter = find(app, pyatspi.ROLE_TEXT, "You have lost")
     assert counter is not None, "no losses counter"
     assert pump_until(lambda: counter.queryText().getText(0, -1) == "1"), \
