@@ -6,10 +6,12 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-    browserSession, Game, openPage,
+    browserSession, DESKTOP_VIEWPORT, Game, openPage, PHONE,
 } from './support.mjs';
 
 const session = browserSession();
+// The menu bar is the window's, shown where the whole window is.
+const desktop = { viewport: DESKTOP_VIEWPORT };
 
 async function shownItems(page) {
     return page.evaluate(() => [...document.querySelectorAll('[role=menuitem]')]
@@ -18,7 +20,7 @@ async function shownItems(page) {
 }
 
 test('each menu opens with its items', async () => {
-    const { page, errors } = await openPage(session.browser, session.server.url);
+    const { page, errors } = await openPage(session.browser, session.server.url, desktop);
     const top = ['Game1 Game', 'Info1 Info'];
     const game = ['New1 New', 'Exit1 Modes', 'Color1 Color', 'Exit2 Exit'];
     assert.deepEqual(await shownItems(page), top);
@@ -38,7 +40,7 @@ test('each menu opens with its items', async () => {
 });
 
 test('the menus and buttons do what the driver\'s commands do', async () => {
-    const { page, errors } = await openPage(session.browser, session.server.url);
+    const { page, errors } = await openPage(session.browser, session.server.url, desktop);
     const game = await Game.start(page);
     const steps = [
         ['obstacle', ['Game1', 'Exit1', 'Yes1']],
@@ -74,7 +76,7 @@ const rules = [
 const about = ['           ', '   ', '   ', '              Tarvex', '           version 1.7'].join('\n');
 
 test('the information dialog: Help, About, Exit, and the main window hides it', async () => {
-    const { page, errors } = await openPage(session.browser, session.server.url);
+    const { page, errors } = await openPage(session.browser, session.server.url, desktop);
     const game = await Game.start(page);
     const dialog = () => page.evaluate(() => {
         const form = document.querySelector('#Form2');
@@ -116,5 +118,39 @@ test('the information dialog: Help, About, Exit, and the main window hides it', 
     await page.mouse.click(box.x + box.width / 2, box.y + 8);
     assert.equal((await dialog()).shown, false);
     assert.deepEqual(await page.evaluate(() => window.tarvex.dump()), before);
+    assert.deepEqual(errors, []);
+});
+
+// For a hand the menu's commands that no button has stand as buttons under
+// the counters: each does what the menu item does, and the dialog fills the
+// screen with text a hand can read.
+test('for a hand every menu command is a button, and the dialog fills the screen', async () => {
+    const { page, errors } = await openPage(session.browser, session.server.url, PHONE);
+    const game = await Game.start(page, { touch: true });
+    const commands = await page.evaluate(() => [...document.querySelectorAll('#HandMenu button')]
+        .filter((b) => b.checkVisibility()).map((b) => `${b.dataset.command} ${b.textContent}`));
+    assert.deepEqual(commands, ['Li1 Green', 'Light1 Gray', 'Dark1 Blue', 'Help1 Help', 'About1 About']);
+    assert.equal(await page.locator('#MainMenu1').isVisible(), false);
+    const tap = (name) => page.locator(`[data-command=${name}]`).tap();
+    for (const [command, name] of [['color 3', 'Dark1'], ['color 1', 'Li1'], ['color 2', 'Light1']])
+        await game.step(command, () => tap(name));
+
+    await tap('Help1');
+    const dialog = await page.evaluate(() => {
+        const form = document.querySelector('#Form2');
+        const r = form.getBoundingClientRect();
+        const memo = form.querySelector('[data-name=Memo1]');
+        const exit = form.querySelector('[data-name=Button1]').getBoundingClientRect();
+        return {
+            shown: !form.hidden,
+            covers: r.left <= 0 && r.top <= 0 && r.right >= innerWidth && r.bottom >= innerHeight,
+            text: parseFloat(getComputedStyle(memo).fontSize),
+            rules: memo.value.startsWith('RULES'),
+            exit: exit.width >= 44 && exit.height >= 44,
+        };
+    });
+    assert.deepEqual(dialog, { shown: true, covers: true, text: 16, rules: true, exit: true });
+    await page.locator('#Form2 [data-name=Button1]').tap();
+    assert.equal(await page.locator('#Form2').isVisible(), false);
     assert.deepEqual(errors, []);
 });

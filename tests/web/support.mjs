@@ -43,9 +43,14 @@ export const GAMES = path.join(path.dirname(new URL(import.meta.url).pathname), 
 export const BOARD = { left: 8, top: 32, width: 435, height: 441 };
 export const PIECE = 35;
 export const BOARD_CANVAS = '#Board canvas[data-name=Image1]';
-// At this viewport the window fits at its own size: one CSS pixel for each of
-// the board's pixels.
+// At this viewport the board is drawn at its own size: one CSS pixel for each
+// of its pixels.
 export const WINDOW_VIEWPORT = { width: 562, height: 537 };
+// At this viewport the window fits at twice its size, its text large enough
+// for the window itself, menu bar and all, rather than the layout for a hand.
+export const DESKTOP_VIEWPORT = { width: 2 * 562, height: 2 * 537 };
+// A phone in portrait.
+export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 // --- The browser and the page -------------------------------------------
 
@@ -241,6 +246,9 @@ export class Game {
 
     // A real press (mouse or finger) on the board at its pixel (x, y).
     async press(x, y) {
+        // For a hand the page scrolls: the board comes into view as a player
+        // would scroll it there.
+        await this.page.locator(BOARD_CANVAS).scrollIntoViewIfNeeded();
         const box = await this.page.locator(BOARD_CANVAS).boundingBox();
         assert.ok(box, 'the board is not on the screen');
         const px = box.x + ((x + 0.5) * box.width) / BOARD.width;
@@ -249,7 +257,10 @@ export class Game {
         else await this.page.mouse.click(px, py);
     }
 
+    // A menu command through the menu bar, or for a hand by its button.
     async menu(...names) {
+        if (await this.page.evaluate(() => document.documentElement.classList.contains('hand')))
+            return this.page.click(`[data-command=${names.at(-1)}]`);
         for (const name of names) await this.page.click(`[data-name=${name}]`);
     }
 
@@ -390,6 +401,7 @@ export function pixel(image, x, y) {
 // frame is drawn.
 export async function boardShot(page) {
     await page.evaluate(() => document.activeElement?.blur());
+    await page.locator(BOARD_CANVAS).scrollIntoViewIfNeeded();
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     const box = await page.locator(BOARD_CANVAS).boundingBox();
     assert.deepEqual({ width: box.width, height: box.height }, { width: BOARD.width, height: BOARD.height },

@@ -41,25 +41,79 @@
   $('#MessageTitle').textContent = layout.Title;
 
   // --- Fitting the window to the screen -------------------------------------
-  // The whole window scales to the viewport, as large as fits; the board's
-  // pixels stay square and crisp (image-rendering: pixelated).
+  // The whole window scales to the viewport, as large as fits, where its text
+  // stays at least 14 CSS px; else (a phone, a small window, a zoomed page)
+  // the same controls flow under the board for a hand. The board is scaled
+  // on its own so that each of its pixels covers a whole number of device
+  // pixels wherever it is drawn at one or more, and stands on whole device
+  // pixels: every grid line has one width.
+  const WINDOW = { width: 562, height: 537 };
+  const SMALLEST_TEXT = 14;
+  let surface;
+  let boardControl;
   function fit() {
-    const width = 562;
-    const height = 537;
-    const view = document.documentElement;
-    const scale = Math.min(view.clientWidth / width, view.clientHeight / height);
-    stage.style.transform = `scale(${scale})`;
-    stage.style.left = `${Math.max(0, (view.clientWidth - width * scale) / 2)}px`;
-    stage.style.top = `${Math.max(0, (view.clientHeight - height * scale) / 2)}px`;
+    const root = document.documentElement;
+    const dpr = window.devicePixelRatio || 1;
+    const scale = Math.min(innerWidth / WINDOW.width, innerHeight / WINDOW.height);
+    const hand = scale * layout.Main.Font.Pixels < SMALLEST_TEXT;
+    root.classList.toggle('hand', hand);
+    const board = $('#Board');
+    const { Width: width, Height: height } = boardControl;
+    let outer;
+    let boardScale;
+    let left = 0;
+    let top = 0;
+    if (!hand) {
+      outer = scale;
+      stage.style.transform = `scale(${scale})`;
+      // On whole pixels: the browser draws a scaled layer from there.
+      stage.style.left = `${Math.max(0, Math.floor((root.clientWidth - WINDOW.width * scale) / 2))}px`;
+      stage.style.top = `${Math.max(0, Math.floor((root.clientHeight - WINDOW.height * scale) / 2))}px`;
+      board.style.left = `${boardControl.Left}px`;
+      const pixels = Math.floor(scale * dpr);
+      boardScale = pixels >= 1 ? pixels / (dpr * scale) : 1;
+      // In the middle of its place in the window.
+      left = (width - width * boardScale) / 2;
+      top = (height - height * boardScale) / 2;
+    } else {
+      outer = 1;
+      stage.style.transform = '';
+      stage.style.left = '';
+      stage.style.top = '';
+      // The board fits the screen's width and what the caption leaves of its
+      // height; the controls stand beside it where that leaves room for two
+      // columns of them, else under it.
+      const room = root.clientWidth - 24;
+      const down = innerHeight - 44 - 24;
+      const beside = room - (down / height) * width >= 12 + 2 * 150;
+      root.classList.toggle('beside', beside);
+      const fitted = Math.min((beside ? room - 12 - 2 * 150 : room) / width, down / height);
+      const pixels = Math.floor(fitted * dpr);
+      boardScale = pixels >= 1 ? pixels / dpr : fitted;
+      // In the middle of the screen's width, under the caption.
+      if (!beside) board.style.left = `${Math.floor(((room - width * boardScale) / 2) * dpr) / dpr}px`;
+    }
+    board.style.setProperty('--board-width', `${width * boardScale * outer}px`);
+    board.style.setProperty('--board-height', `${height * boardScale * outer}px`);
+    board.style.margin = '';
+    surface.style.transform = `translate(${left}px, ${top}px) scale(${boardScale})`;
+    // On whole device pixels: the board moves by what its place lies off
+    // them, by its margin where it flows, else within its place.
+    const r = canvas.getBoundingClientRect();
+    const dx = (Math.ceil(r.left * dpr - 0.001) - r.left * dpr) / dpr;
+    const dy = (Math.ceil(r.top * dpr - 0.001) - r.top * dpr) / dpr;
+    if (hand) {
+      board.style.marginLeft = `${dx}px`;
+      board.style.marginTop = `${dy}px`;
+    } else {
+      surface.style.transform = `translate(${left + dx / outer}px, ${top + dy / outer}px) scale(${boardScale})`;
+    }
   }
-  addEventListener('resize', fit);
-  if (window.visualViewport) visualViewport.addEventListener('resize', fit);
-  fit();
 
   // --- Building a window from its table --------------------------------------
   // Tab stops come first in their order, then the board (the last stop, for
   // keyboard play), then the controls that take no focus.
-  function buildClient(win, root) {
+  function buildClient(win, root, buttonsFirst) {
     const client = $('.client', root);
     client.style.width = `${win.Width}px`;
     client.style.font = fontOf(win.Font);
@@ -90,6 +144,7 @@
           element = c.Board ? buildBoard(c) : make('canvas', { width: c.Width, height: c.Height });
       }
       element.dataset.name = c.Name;
+      element.style.setProperty('--px', `${c.Font.Pixels}px`);
       Object.assign(element.style, {
         left: `${c.Left}px`,
         top: `${c.Top}px`,
@@ -113,6 +168,13 @@
         .sort((a, b) => b.Top - a.Top)[0];
       if (above) controls[c.Name].setAttribute('aria-label', above.Caption);
     }
+    // For a hand, the main window shows the board first, then its buttons in
+    // their tab order, then each counter under its label, top to bottom as
+    // the window shows them; the dialog shows its controls top to bottom.
+    const buttons = win.Controls.filter((c) => c.Kind === 'Button').sort((a, b) => a.Tab - b.Tab);
+    const others = win.Controls.filter((c) => (c.Kind !== 'Button' || !buttonsFirst) && !c.Board)
+      .sort((a, b) => a.Top - b.Top || a.Left - b.Left);
+    [...(buttonsFirst ? buttons : []), ...others].forEach((c, i) => { controls[c.Name].style.order = String(i + 1); });
     return controls;
   }
 
@@ -123,13 +185,15 @@
     const board = make('div', { id: 'Board', tabIndex: 0 });
     board.setAttribute('role', 'grid');
     board.setAttribute('aria-label', 'Board');
-    canvas = make('canvas', { width: c.Width, height: c.Height }, board);
+    boardControl = c;
+    surface = make('div', { className: 'surface' }, board);
+    canvas = make('canvas', { width: c.Width, height: c.Height }, surface);
     canvas.dataset.name = c.Name;
     canvas.setAttribute('aria-hidden', 'true');
     canvas.style.width = `${c.Width}px`;
     canvas.style.height = `${c.Height}px`;
     for (let row = 1; row <= 10; row++) {
-      const line = make('div', {}, board);
+      const line = make('div', {}, surface);
       line.setAttribute('role', 'row');
       for (let col = 1; col <= 10; col++) {
         const cell = make('div', { id: `cell-${col}-${row}` }, line);
@@ -310,8 +374,8 @@
   });
 
   // --- The windows --------------------------------------------------------------
-  const controls1 = buildClient(layout.Main, form1);
-  const controls2 = buildClient(layout.Info, form2);
+  const controls1 = buildClient(layout.Main, form1, true);
+  const controls2 = buildClient(layout.Info, form2, false);
   $('.client', form1).style.height = `${layout.Main.Height - 20}px`;
   $('.client', form2).style.height = `${layout.Info.Height}px`;
   form2.style.width = `${layout.Info.Width + 8}px`;
@@ -323,6 +387,27 @@
 
   for (const c of layout.Main.Controls.filter((e) => e.Kind === 'Button'))
     controls1[c.Name].addEventListener('click', () => act(() => withName(core._tvx_control, c.Name)));
+
+  // For a hand, the menu's commands that no button has stand as buttons under
+  // the counters, under their menu's caption.
+  const handMenu = make('div', { id: 'HandMenu' }, $('.client', form1));
+  const buttonCaptions = new Set(layout.Main.Controls.filter((c) => c.Kind === 'Button').map((c) => c.Caption));
+  for (const menu of layout.Main.Menu.filter((m) => m.Opens)) {
+    const commands = layout.Main.Menu.filter((i) => i.Parent === menu.Name && !i.Opens && !buttonCaptions.has(i.Caption));
+    if (!commands.length) continue;
+    const group = make('div', { className: 'group' }, handMenu);
+    group.setAttribute('role', 'group');
+    const caption = make('div', { className: 'label', id: `Hand-${menu.Name}`, textContent: menu.Caption }, group);
+    group.setAttribute('aria-labelledby', caption.id);
+    for (const item of commands) {
+      const button = make('button', { type: 'button', textContent: item.Caption }, group);
+      button.dataset.command = item.Name;
+      button.addEventListener('click', () => choose(item.Name));
+    }
+  }
+  addEventListener('resize', fit);
+  if (window.visualViewport) visualViewport.addEventListener('resize', fit);
+  fit();
 
   // Which window is active: the main window's activation hides the dialog.
   let active = 'Form1';
@@ -338,12 +423,16 @@
     form2.hidden = false;
     active = 'Form2';
     const page = json(core._tvx_info_page());
-    if (page.Points > 0) memo.style.fontSize = `${(page.Points * 96) / 72}px`;
+    if (page.Points > 0) {
+      memo.style.fontSize = `${(page.Points * 96) / 72}px`;
+      memo.style.setProperty('--px', memo.style.fontSize);
+    }
     memo.value = page.Text;
+    memo.setSelectionRange(0, 0);
     memo.scrollTop = 0;
     for (const label of infoLabels) label.hidden = !page.Labels;
     const first = layout.Info.Controls.filter((c) => c.Tab >= 0).sort((a, b) => a.Tab - b.Tab)[0];
-    controls2[first.Name].focus();
+    controls2[first.Name].focus({ preventScroll: true });
   }
   function closeInfo() {
     if (form2.hidden) return;
