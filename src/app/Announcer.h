@@ -6,22 +6,33 @@
 
 namespace tarvex::app {
 
-// Says what happened on the board to assistive technologies: an invisible
-// notification whose name and text are the last thing said, each change
-// told to them with the new words. It takes no room and no focus.
-class Announcer : public QWidget {
+// Says what happened on the board to assistive technologies. Each
+// announcement is a notification of its own that appears with its words: a
+// screen reader speaks a notification when it is shown, and two in quick
+// succession (a move and the computer's answer 10 ms later) are both heard,
+// one after the other. A notification that only changed its text would not
+// be spoken. Nothing of it takes room, focus or clicks.
+class Announcer : public QObject {
     Q_OBJECT
   public:
-    explicit Announcer(QWidget* parent = nullptr);
+    explicit Announcer(QWidget* window);
 
     void Announce(const QString& text);
+    // The last thing said.
     const QString& Said() const { return Text; }
 
-    // Makes its accessible interface, a notification, the one Qt gives out.
-    static void Install();
-
   private:
+    QWidget* Window;
     QString Text;
+};
+
+// One announcement: an invisible notification named by its words, which
+// never change. It goes away a while after it has been spoken.
+class Announcement : public QWidget {
+    Q_OBJECT
+  public:
+    Announcement(const QString& words, QWidget* window);
+    const QString Words;
 };
 
 } // namespace tarvex::app

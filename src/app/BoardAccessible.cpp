@@ -22,7 +22,11 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
+    // A list item rather than a table cell: a screen reader then says the
+    // one cell the cursor steps to, not the whole row it enters. The cell's
+    // name carries its place, and its table cell interface its row and
+    // column.
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
     void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text t) const override {

@@ -5,9 +5,11 @@
 #include "BoardControl.h"
 #include "Fonts.h"
 #include "ImageControl.h"
+#include "ModeButton.h"
 #include "Palette.h"
 #include "Pixmaps.h"
 #include "layout/Anchoring.h"
+#include "layout/Handlers.h"
 #include "layout/TabOrder.h"
 
 #include <QLabel>
@@ -50,7 +52,9 @@ QWidget* ClientArea::Create(const layout::Control& row, const layout::Font& wind
     const QFont font = row.OwnFont != nullptr ? ToFont(*row.OwnFont) : ToFont(windowFont, row.Bold);
     switch (row.Kind) {
     case layout::ControlKind::Button: {
-        auto* button = new QPushButton(ToQString(row.Caption), this);
+        auto* button = layout::ChoosesMode(row.Event)
+                           ? new ModeButton(ToQString(row.Caption), this)
+                           : new QPushButton(ToQString(row.Caption), this);
         button->setFont(font);
         button->setAutoDefault(true); // Enter presses a focused button, as Space does
         return button;

@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "InfoDialog.h"
 #include "MessageBox.h"
+#include "ModeButton.h"
 #include "Palette.h"
 #include "Pixmaps.h"
 #include "layout/Handlers.h"
@@ -138,6 +139,9 @@ void MainWindow::Run(Handler handler, std::int32_t x, std::int32_t y) {
 // game enables it and it is not running, stopped when the game disables it.
 void MainWindow::ShowGameState(Handler ran) {
     BoardArea->Refresh();
+    for (auto* button : Area->findChildren<app::ModeButton*>())
+        button->SetOn(
+            layout::ModeOn(GameData, layout::HandlerOf(button->objectName().toStdString())));
     const std::string words = Narrator.Tell(GameData, ran);
     if (!words.empty())
         Speaker->Announce(app::ToQString(words));

@@ -51,7 +51,7 @@ void CheckCellsMatchTheBoard(const Windows& w) {
     for (int row = 0; row < 10; ++row)
         for (int column = 0; column < 10; ++column) {
             QAccessibleInterface* cell = table->cellAt(row, column);
-            QCOMPARE(cell->role(), QAccessible::Cell);
+            QCOMPARE(cell->role(), QAccessible::ListItem);
             QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
             QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
             const QString name = content(cell->text(QAccessible::Name), column, row);
@@ -151,9 +151,42 @@ class AccessibilityTest : public QObject {
         QVERIFY2(answer.match(w.Form1.Voice()->Said()).hasMatch(),
                  qPrintable(w.Form1.Voice()->Said()));
         CheckCellsMatchTheBoard(w);
-        QAccessibleInterface* voice = QAccessible::queryAccessibleInterface(w.Form1.Voice());
-        QCOMPARE(voice->role(), QAccessible::Notification);
-        QCOMPARE(voice->text(QAccessible::Name), w.Form1.Voice()->Said());
+        // Each announcement is a notification of its own, shown with its
+        // words, so that the move and the answer right after it are both
+        // spoken.
+        QStringList shown;
+        for (auto* said : w.Form1.Client()->findChildren<tarvex::app::Announcement*>()) {
+            QAccessibleInterface* voice = QAccessible::queryAccessibleInterface(said);
+            QCOMPARE(voice->role(), QAccessible::Notification);
+            QVERIFY(said->isVisible());
+            shown << voice->text(QAccessible::Name);
+        }
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown.mid(0, 2),
+                 QStringList({"Red knight 1 selected.", "Red knight 1 to column 7, row 5."}));
+        QCOMPARE(shown.last(), w.Form1.Voice()->Said());
+    }
+
+    // The mode buttons look and act as buttons and tell assistive tools, as
+    // check boxes, which mode is on.
+    void theModeButtonsSayWhichModeIsOn() {
+        Windows w;
+        QAccessibleInterface* obstacle =
+            QAccessible::queryAccessibleInterface(w.Main<QWidget>("Button3"));
+        QAccessibleInterface* usual =
+            QAccessible::queryAccessibleInterface(w.Main<QWidget>("Button4"));
+        QCOMPARE(obstacle->role(), QAccessible::CheckBox);
+        QCOMPARE(obstacle->text(QAccessible::Name), QString("Obstacle"));
+        QVERIFY(!obstacle->state().checked);
+        QVERIFY(usual->state().checked);
+        obstacle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(w.Form1.TheGame().UsualMode, 0);
+        QVERIFY(obstacle->state().checked);
+        QVERIFY(!usual->state().checked);
+        QCOMPARE(w.Form1.Voice()->Said(), QString("Obstacle mode is on."));
+        QTest::mouseClick(w.Main<QWidget>("Button4"), Qt::LeftButton);
+        QVERIFY(usual->state().checked);
+        QCOMPARE(w.Form1.Voice()->Said(), QString("Usual mode is on."));
     }
 
     // A press that spends the turn says so, and an arrow at a side of the

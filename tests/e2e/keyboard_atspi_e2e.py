@@ -38,11 +38,8 @@ heard = []  # (event type, role name, accessible name) as they arrive
 
 
 def listen(event):
-    # An inserted text carries its words: the source's own text may have
-    # changed again by the time it is asked.
     try:
-        words = event.any_data if event.type.startswith("object:text-changed:insert") else None
-        heard.append((event.type, event.source.getRoleName(), words or event.source.name))
+        heard.append((event.type, event.source.getRoleName(), event.source.name))
     except Exception:  # the source may be gone already
         pass
 
@@ -89,8 +86,10 @@ def application():
 
 
 def said():
+    # Each announcement is a notification of its own that appears with its
+    # words, as a screen reader presents it.
     return [words for (kind, role, words) in heard
-            if kind.startswith("object:text-changed:insert") and role == "notification"]
+            if kind.startswith("object:state-changed:showing") and role == "notification"]
 
 
 def key(env, *keys):
@@ -116,12 +115,12 @@ def main():
     assert cell(5, 5).name == "empty, column 5, row 5", cell(5, 5).name
 
     for kind in ("object:property-change:accessible-name", "object:state-changed:focused",
-                 "object:text-changed:insert"):
+                 "object:state-changed:showing"):
         pyatspi.Registry.registerEventListener(listen, kind)
 
     # Tab from the first stop (New) past the seven described stops to the board.
     key(env, *["Tab"] * 7)
-    assert pump_until(lambda: any(k.startswith("object:state-changed:focused") and r == "table cell"
+    assert pump_until(lambda: any(k.startswith("object:state-changed:focused") and r == "list item"
                                   and n == "red knight 1, column 8, row 7"
                                   for (k, r, n) in heard)), heard
     events = ["activate"]

@@ -23,6 +23,15 @@ constexpr Handler HandlerOf(std::string_view name) {
     return Handler::None;
 }
 
+// The two mode commands, and whether the mode a mode command chooses is the
+// game's mode now: what a mode button tells assistive technologies.
+constexpr bool ChoosesMode(Handler handler) {
+    return handler == Handler::SetObstacleMode || handler == Handler::SetUsualMode;
+}
+constexpr bool ModeOn(const GameState& state, Handler handler) {
+    return handler == Handler::SetUsualMode ? state.UsualMode == 1 : state.UsualMode == 0;
+}
+
 // Runs what a control's event does in the game. For BoardClicked, x and y are
 // the point in board pixels; for RedPieceClicked, x is the image number
 // 14..25. A tick reaches the game only while its Timer1 is enabled: the
