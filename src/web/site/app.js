@@ -383,6 +383,7 @@
   form2.style.top = `${(537 - layout.Info.Height - 27) / 2}px`;
   for (const c of layout.Info.Controls) if (c.Logo) drawPicture(controls2[c.Name], 1);
   const memo = controls2.Memo1;
+  memo.setAttribute('aria-labelledby', 'Form2-Caption');
   const infoLabels = layout.Info.Controls.filter((c) => c.Kind === 'Label').map((c) => controls2[c.Name]);
 
   for (const c of layout.Main.Controls.filter((e) => e.Kind === 'Button'))
