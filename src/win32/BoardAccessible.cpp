@@ -48,15 +48,17 @@ std::optional<Cell> BoardAccessible::CellOfChild(LONG child) {
                 FirstPlayable + (child - 1) / BoardColumns};
 }
 
-bool BoardAccessible::Read(const VARIANT& child, std::optional<Cell>& cell) const {
-    if (View == nullptr || child.vt != VT_I4)
-        return false;
+HRESULT BoardAccessible::Read(const VARIANT& child, std::optional<Cell>& cell) const {
+    if (View == nullptr)
+        return RPC_E_DISCONNECTED;
+    if (child.vt != VT_I4)
+        return E_INVALIDARG;
     if (child.lVal == CHILDID_SELF) {
         cell.reset();
-        return true;
+        return S_OK;
     }
     cell = CellOfChild(child.lVal);
-    return cell.has_value();
+    return cell ? S_OK : E_INVALIDARG;
 }
 
 HRESULT BoardAccessible::QueryInterface(REFIID riid, void** object) {
@@ -121,16 +123,16 @@ HRESULT BoardAccessible::get_accChildCount(LONG* count) {
 HRESULT BoardAccessible::get_accChild(VARIANT child, IDispatch** object) {
     *object = nullptr;
     std::optional<Cell> cell;
-    if (!Read(child, cell) || !cell)
-        return E_INVALIDARG;
-    return S_FALSE;
+    if (const HRESULT read = Read(child, cell); read != S_OK)
+        return read;
+    return cell ? S_FALSE : E_INVALIDARG;
 }
 
 HRESULT BoardAccessible::get_accName(VARIANT child, BSTR* name) {
     *name = nullptr;
     std::optional<Cell> cell;
-    if (!Read(child, cell))
-        return E_INVALIDARG;
+    if (const HRESULT read = Read(child, cell); read != S_OK)
+        return read;
     if (!cell)
         return Text(std::string(board::BoardName), name);
     return Text(board::CursorWords(View->GameShown(), *cell), name);
@@ -139,22 +141,23 @@ HRESULT BoardAccessible::get_accName(VARIANT child, BSTR* name) {
 HRESULT BoardAccessible::get_accValue(VARIANT child, BSTR* value) {
     *value = nullptr;
     std::optional<Cell> cell;
-    return Read(child, cell) ? S_FALSE : E_INVALIDARG;
+    const HRESULT read = Read(child, cell);
+    return read == S_OK ? S_FALSE : read;
 }
 
 // The board says how it is played by keys; a cell's name says it all.
 HRESULT BoardAccessible::get_accDescription(VARIANT child, BSTR* description) {
     *description = nullptr;
     std::optional<Cell> cell;
-    if (!Read(child, cell))
-        return E_INVALIDARG;
+    if (const HRESULT read = Read(child, cell); read != S_OK)
+        return read;
     return cell ? S_FALSE : Text(std::string(board::BoardKeysHelp), description);
 }
 
 HRESULT BoardAccessible::get_accRole(VARIANT child, VARIANT* role) {
     std::optional<Cell> cell;
-    if (!Read(child, cell))
-        return E_INVALIDARG;
+    if (const HRESULT read = Read(child, cell); read != S_OK)
+        return read;
     SetChild(role, cell ? ROLE_SYSTEM_CELL : ROLE_SYSTEM_TABLE);
     return S_OK;
 }
@@ -163,8 +166,8 @@ HRESULT BoardAccessible::get_accRole(VARIANT child, VARIANT* role) {
 // may be selected, and the cell of the knight selected for a move is.
 HRESULT BoardAccessible::get_accState(VARIANT child, VARIANT* state) {
     std::optional<Cell> cell;
-    if (!Read(child, cell))
-        return E_INVALIDARG;
+    if (const HRESULT read = Read(child, cell); read != S_OK)
+        return read;
     LONG flags = STATE_SYSTEM_FOCUSABLE;
     if (!cell) {
         flags |= View->HasFocus() ? STATE_SYSTEM_FOCUSED : 0;
@@ -182,7 +185,8 @@ HRESULT BoardAccessible::get_accState(VARIANT child, VARIANT* state) {
 HRESULT BoardAccessible::get_accHelp(VARIANT child, BSTR* help) {
     *help = nullptr;
     std::optional<Cell> cell;
-    return Read(child, cell) ? S_FALSE : E_INVALIDARG;
+    const HRESULT read = Read(child, cell);
+    return read == S_OK ? S_FALSE : read;
 }
 
 HRESULT BoardAccessible::get_accHelpTopic(BSTR* file, VARIANT, LONG* topic) {
@@ -196,8 +200,8 @@ HRESULT BoardAccessible::get_accHelpTopic(BSTR* file, VARIANT, LONG* topic) {
 HRESULT BoardAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
     *shortcut = nullptr;
     std::optional<Cell> cell;
-    if (!Read(child, cell))
-        return E_INVALIDARG;
+    if (const HRESULT read = Read(child, cell); read != S_OK)
+        return read;
     if (!cell && Standard != nullptr)
         return Standard->get_accKeyboardShortcut(child, shortcut);
     return S_FALSE;
@@ -228,19 +232,21 @@ HRESULT BoardAccessible::get_accSelection(VARIANT* children) {
 HRESULT BoardAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
     *action = nullptr;
     std::optional<Cell> cell;
-    return Read(child, cell) ? DISP_E_MEMBERNOTFOUND : E_INVALIDARG;
+    const HRESULT read = Read(child, cell);
+    return read == S_OK ? DISP_E_MEMBERNOTFOUND : read;
 }
 
 HRESULT BoardAccessible::accSelect(LONG, VARIANT child) {
     std::optional<Cell> cell;
-    return Read(child, cell) ? DISP_E_MEMBERNOTFOUND : E_INVALIDARG;
+    const HRESULT read = Read(child, cell);
+    return read == S_OK ? DISP_E_MEMBERNOTFOUND : read;
 }
 
 HRESULT BoardAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
                                      VARIANT child) {
     std::optional<Cell> cell;
-    if (!Read(child, cell))
-        return E_INVALIDARG;
+    if (const HRESULT read = Read(child, cell); read != S_OK)
+        return read;
     if (!cell)
         return Standard != nullptr ? Standard->accLocation(left, top, width, height, child)
                                    : E_FAIL;
@@ -257,8 +263,8 @@ HRESULT BoardAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG* h
 HRESULT BoardAccessible::accNavigate(LONG direction, VARIANT start, VARIANT* end) {
     VariantInit(end);
     std::optional<Cell> cell;
-    if (!Read(start, cell))
-        return E_INVALIDARG;
+    if (const HRESULT read = Read(start, cell); read != S_OK)
+        return read;
     LONG to = 0;
     if (!cell) {
         if (direction == NAVDIR_FIRSTCHILD)
@@ -314,7 +320,8 @@ HRESULT BoardAccessible::accHitTest(LONG left, LONG top, VARIANT* child) {
 
 HRESULT BoardAccessible::accDoDefaultAction(VARIANT child) {
     std::optional<Cell> cell;
-    return Read(child, cell) ? DISP_E_MEMBERNOTFOUND : E_INVALIDARG;
+    const HRESULT read = Read(child, cell);
+    return read == S_OK ? DISP_E_MEMBERNOTFOUND : read;
 }
 
 HRESULT BoardAccessible::put_accName(VARIANT, BSTR) {

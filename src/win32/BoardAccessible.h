@@ -68,8 +68,9 @@ class BoardAccessible final : public IAccessible {
   private:
     ~BoardAccessible();
     // Whether `child` names the board (CHILDID_SELF) or one of its cells,
-    // and which; false for anything else.
-    bool Read(const VARIANT& child, std::optional<Cell>& cell) const;
+    // and which: S_OK, E_INVALIDARG for anything else, RPC_E_DISCONNECTED
+    // once the board is gone.
+    HRESULT Read(const VARIANT& child, std::optional<Cell>& cell) const;
 
     LONG References = 1;
     const BoardView* View;

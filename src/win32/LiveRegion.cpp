@@ -52,7 +52,6 @@ LiveRegion::~LiveRegion() {
 void LiveRegion::Announce(std::string_view words) {
     if (words.empty() || Window == nullptr || !IsWindow(Window))
         return;
-    Last = words;
     SetWindowTextW(Window, Widen(words).c_str());
     NotifyWinEvent(LiveRegionChanged, Window, OBJID_CLIENT, CHILDID_SELF);
 }

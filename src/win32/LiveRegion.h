@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include <string>
 #include <string_view>
 
 namespace tarvex::win32 {
@@ -22,13 +21,10 @@ class LiveRegion {
     HWND Handle() const { return Window; }
     // Says `words`; nothing for empty words.
     void Announce(std::string_view words);
-    // What was said last.
-    const std::string& LastWords() const { return Last; }
 
   private:
     bool ComReady; // the property service is a COM object
     HWND Window = nullptr;
-    std::string Last;
 };
 
 } // namespace tarvex::win32

@@ -327,3 +327,21 @@ TEST_F(AccessibilityTest, EachCounterIsNamedByItsCaption) {
         EXPECT_EQ(RoleOf(field.get(), CHILDID_SELF), ROLE_SYSTEM_TEXT) << c.Counter;
     }
 }
+
+// A screen reader may hold the board's object after the window is gone: it
+// then answers that the board is gone, and reads nothing of a freed game.
+TEST(AccessibilityAfterCloseTest, TheBoardsObjectSaysWhenTheBoardIsGone) {
+    Apartment com;
+    AccessiblePtr table;
+    {
+        Windows w;
+        table = ObjectOf(w.Board());
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(NameOf(table.get(), 1), "green knight, column 1, row 1");
+    }
+    LONG count = 0;
+    EXPECT_EQ(table->get_accChildCount(&count), RPC_E_DISCONNECTED);
+    BSTR name = nullptr;
+    EXPECT_EQ(table->get_accName(Child(1), &name), RPC_E_DISCONNECTED);
+    EXPECT_EQ(name, nullptr);
+}
