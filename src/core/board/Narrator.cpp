@@ -5,7 +5,6 @@
 #include "../layout/MainWindowLayout.h"
 #include "Descriptions.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
@@ -112,8 +111,7 @@ void TellComputerTurn(Words& words, const Game& now, const Images& before, bool 
 Narrator::Told Narrator::Of(const Game& game) {
     return {.Image = game.Image,
             .SelectedPiece = game.SelectedPiece,
-            .Selected = std::any_of(game.KnightTargets.begin(), game.KnightTargets.end(),
-                                    [](std::int32_t target) { return target != 0; }),
+            .Selected = SelectionInForce(game),
             .GameOver = game.GameOver,
             .Wins = game.Wins,
             .Losses = game.Losses,
