@@ -575,6 +575,19 @@
     dump: () => json(core._tvx_dump()),
   };
 
-  if ('serviceWorker' in navigator && location.protocol !== 'file:')
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+  // The worker of a new build, once it holds all of that build's files,
+  // takes over now that this page runs its own pair: the next load is the
+  // new build's.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').then((registration) => {
+      const takeOver = (worker) => worker?.postMessage('take-over');
+      takeOver(registration.waiting);
+      registration.addEventListener('updatefound', () => {
+        const worker = registration.installing;
+        worker?.addEventListener('statechange', () => {
+          if (worker.state === 'installed') takeOver(worker);
+        });
+      });
+    }).catch(() => {});
+  }
 })();
