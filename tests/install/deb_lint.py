@@ -3,7 +3,7 @@
 """Makes the .deb with cpack and checks it as a distribution would: the
 program under /usr/games, the manual page, the copyright file and the
 changelog in their places, the dependencies the window needs, and lintian
-reporting no error and no warning.
+reporting no error, no warning and no hardening missing from the program.
 
 usage: deb_lint.py BUILD_DIR APP_ID WORK_DIR
 """
@@ -43,6 +43,10 @@ def main():
     print(f"lintian {os.path.basename(deb)}:\n{result.stdout}{result.stderr}")
     tags = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:")]
     assert not tags, "lintian reports errors or warnings:\n" + "\n".join(tags)
+    # The hardening tags are only informational (I:), but the program is built
+    # as Debian's are: none may appear.
+    hardening = [line for line in result.stdout.splitlines() if " hardening-" in line]
+    assert not hardening, "lintian finds the program not hardened:\n" + "\n".join(hardening)
     assert result.returncode == 0, result.returncode
     print("lintian reports no error and no warning")
 
