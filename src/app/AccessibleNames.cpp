@@ -3,6 +3,7 @@
 
 #include "Fonts.h"
 #include "board/BoardControl.h"
+#include "layout/FieldLabels.h"
 
 #include <QLabel>
 
@@ -26,7 +27,8 @@ void SetAccessibleName(QWidget* widget, const QString& name) {
         widget->setAccessibleName(name);
 }
 
-void NameControls(const std::vector<std::pair<const layout::Control*, QWidget*>>& controls) {
+void NameControls(std::span<const layout::Control> rows,
+                  const std::vector<std::pair<const layout::Control*, QWidget*>>& controls) {
     for (const auto& [row, widget] : controls) {
         switch (row->Kind) {
         case layout::ControlKind::Image:
@@ -36,21 +38,15 @@ void NameControls(const std::vector<std::pair<const layout::Control*, QWidget*>>
         case layout::ControlKind::Memo:
             SetAccessibleName(widget, QStringLiteral("Information"));
             break;
-        case layout::ControlKind::Edit: {
-            QLabel* caption = nullptr;
-            std::int32_t captionTop = -1;
-            for (const auto& [other, otherWidget] : controls)
-                if (other->Kind == layout::ControlKind::Label && other->Left == row->Left &&
-                    other->Top <= row->Top && other->Top > captionTop) {
-                    caption = qobject_cast<QLabel*>(otherWidget);
-                    captionTop = other->Top;
-                }
-            if (caption != nullptr) {
-                caption->setBuddy(widget);
-                SetAccessibleName(widget, caption->text());
-            }
+        case layout::ControlKind::Edit:
+            if (const layout::Control* label = layout::LabelOf(rows, *row))
+                for (const auto& [other, otherWidget] : controls)
+                    if (other == label)
+                        if (auto* caption = qobject_cast<QLabel*>(otherWidget)) {
+                            caption->setBuddy(widget);
+                            SetAccessibleName(widget, caption->text());
+                        }
             break;
-        }
         default:
             break;
         }
