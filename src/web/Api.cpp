@@ -185,7 +185,7 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_dump() {
 
 // The board control's picture: 435 x 441 RGBA pixels.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* tvx_board() {
-    return TheWeb().BoardPicture().data();
+    return TheWeb().BoardPicture();
 }
 
 // The logo (1) or the program icon (2) as RGBA pixels; its size first.

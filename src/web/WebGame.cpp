@@ -101,18 +101,16 @@ std::string WebGame::View() {
     return json.Str();
 }
 
-const std::vector<std::uint8_t>& WebGame::BoardPicture() {
+const std::uint8_t* WebGame::BoardPicture() {
     const Canvas canvas =
         board::ComposeBoard(TheGame, BoardFocused ? std::optional<Cell>(Cursor) : std::nullopt);
-    Rgba.resize(canvas.Pixels().size() * 4);
+    // A colour is red, green, blue from the low byte up: with an opaque
+    // alpha in the top byte, it is the pixel's RGBA bytes as one word.
+    Rgba.resize(canvas.Pixels().size());
     std::size_t i = 0;
-    for (const Color c : canvas.Pixels()) {
-        Rgba[i++] = static_cast<std::uint8_t>(RedOf(c));
-        Rgba[i++] = static_cast<std::uint8_t>(GreenOf(c));
-        Rgba[i++] = static_cast<std::uint8_t>(BlueOf(c));
-        Rgba[i++] = 255;
-    }
-    return Rgba;
+    for (const Color c : canvas.Pixels())
+        Rgba[i++] = (static_cast<std::uint32_t>(c) & 0xFFFFFFU) | 0xFF000000U;
+    return reinterpret_cast<const std::uint8_t*>(Rgba.data());
 }
 
 namespace {

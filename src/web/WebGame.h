@@ -48,7 +48,7 @@ class WebGame : public GameHost {
     // since the last call (for the live region).
     std::string View();
     // The board control's picture as RGBA bytes, 435 x 441.
-    const std::vector<std::uint8_t>& BoardPicture();
+    const std::uint8_t* BoardPicture();
     // The driver's dump of the state, for tests.
     std::string Dump() const;
 
@@ -64,7 +64,8 @@ class WebGame : public GameHost {
     board::Narrator Narrator;
     std::string Said;
     void Say(const std::string& words);
-    std::vector<std::uint8_t> Rgba;
+    // One RGBA pixel a word: WebAssembly stores words low byte first.
+    std::vector<std::uint32_t> Rgba;
 };
 
 } // namespace tarvex::web

@@ -112,19 +112,24 @@
 
   // --- Building a window from its table --------------------------------------
   // Tab stops come first in their order, then the board (the last stop, for
-  // keyboard play), then the controls that take no focus.
-  function buildClient(win, root, buttonsFirst) {
+  // keyboard play), then the controls that take no focus. Builds the controls
+  // `which` takes and not yet in `controls`, and puts them all in that order.
+  function buildClient(win, root, buttonsFirst, which = () => true, controls = {}) {
     const client = $('.client', root);
     client.style.width = `${win.Width}px`;
     client.style.font = fontOf(win.Font);
     client.style.background = css(win.Background);
     root.style.background = css(win.Background);
-    const controls = {};
     const ordered = [...win.Controls].sort((a, b) => {
       const rank = (c) => (c.Tab >= 0 ? c.Tab : c.Board ? 1000 : 2000);
       return rank(a) - rank(b);
     });
     for (const c of ordered) {
+      if (controls[c.Name]) {
+        client.appendChild(controls[c.Name]);
+        continue;
+      }
+      if (!which(c)) continue;
       let element;
       switch (c.Kind) {
         case 'Button':
@@ -166,7 +171,7 @@
     for (const c of win.Controls.filter((e) => e.Kind === 'Edit')) {
       const above = win.Controls.filter((l) => l.Kind === 'Label' && l.Left === c.Left && l.Top <= c.Top)
         .sort((a, b) => b.Top - a.Top)[0];
-      if (above) controls[c.Name].setAttribute('aria-label', above.Caption);
+      if (above && controls[c.Name]) controls[c.Name].setAttribute('aria-label', above.Caption);
     }
     // For a hand, the main window shows the board first, then its buttons in
     // their tab order, then each counter under its label, top to bottom as
@@ -174,7 +179,9 @@
     const buttons = win.Controls.filter((c) => c.Kind === 'Button').sort((a, b) => a.Tab - b.Tab);
     const others = win.Controls.filter((c) => (c.Kind !== 'Button' || !buttonsFirst) && !c.Board)
       .sort((a, b) => a.Top - b.Top || a.Left - b.Left);
-    [...(buttonsFirst ? buttons : []), ...others].forEach((c, i) => { controls[c.Name].style.order = String(i + 1); });
+    [...(buttonsFirst ? buttons : []), ...others].forEach((c, i) => {
+      if (controls[c.Name]) controls[c.Name].style.order = String(i + 1);
+    });
     return controls;
   }
 
@@ -256,6 +263,17 @@
     const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, at + 8, width * height * 4);
     target.getContext('2d').putImageData(new ImageData(pixels.slice(), width, height), 0, 0);
   }
+
+  // --- The first board -----------------------------------------------------
+  // The board comes first: built, its game opened and painted before the rest
+  // of the window, which is built once the board shows.
+  let started = false;
+  const controls1 = buildClient(layout.Main, form1, true, (c) => c.Board);
+  $('.client', form1).style.height = `${layout.Main.Height - 20}px`;
+  fit();
+  core._tvx_open();
+  drawBoard();
+  await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
 
   // --- The menu bar -----------------------------------------------------------
   const bar = $('#MainMenu1');
@@ -374,9 +392,8 @@
   });
 
   // --- The windows --------------------------------------------------------------
-  const controls1 = buildClient(layout.Main, form1, true);
+  buildClient(layout.Main, form1, true, () => true, controls1);
   const controls2 = buildClient(layout.Info, form2, false);
-  $('.client', form1).style.height = `${layout.Main.Height - 20}px`;
   $('.client', form2).style.height = `${layout.Info.Height}px`;
   form2.style.width = `${layout.Info.Width + 8}px`;
   form2.style.left = `${(562 - layout.Info.Width - 8) / 2}px`;
@@ -533,7 +550,7 @@
 
   // Runs one thing in the game, then shows what it changed.
   function act(run) {
-    if (busy) return;
+    if (!started || busy) return;
     run();
     queue.push(...json(core._tvx_requests()));
     if (!draining) drain();
@@ -568,7 +585,9 @@
 
   // --- Start-up -------------------------------------------------------------
   // The main window is built and shown; its first activation starts a game.
-  act(() => core._tvx_open());
+  // What opening the game asked of the window, then the window as it stands.
+  started = true;
+  act(() => {});
   controls1.Button1.focus({ preventScroll: true });
   window.tarvex = {
     ready: true,
