@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Runs every benchmark of a build and prints one table.
 
-usage: run_bench.py BUILD_DIR [--pairs N] [--clicks N] [--web SITE [--web-pairs N]]
+usage: run_bench.py BUILD_DIR [--pairs N] [--clicks N]
+                    [--web SITE [--web-pairs N] [--lighthouse-runs N]]
 
 - Core: tarvex-core-bench (Google Benchmark), CPU time per iteration, the
   median of five repetitions.
@@ -18,7 +19,10 @@ usage: run_bench.py BUILD_DIR [--pairs N] [--clicks N] [--web SITE [--web-pairs 
   headless Chromium, the time from navigation start to the first board
   painted, against a floor page that only paints a 435 x 441 canvas from
   JavaScript, loaded in turn in fresh browser contexts
-  (bench/web/first_paint.mjs); the ratio is the median of per-pair ratios.
+  (bench/web/first_paint.mjs); the ratio is the median of per-pair ratios;
+  and the longest task while the page loads. Then Lighthouse (pinned in
+  bench/web/package-lock.json) on the page, mobile and desktop, the median
+  of three runs of each (bench/web/lighthouse.mjs).
 """
 import argparse
 import json
@@ -78,6 +82,13 @@ def web(site, pairs):
     return json.loads(out)
 
 
+def lighthouse(site, runs):
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "web", "lighthouse.mjs")
+    out = subprocess.run(["node", script, site, "--runs", str(runs)], check=True,
+                         capture_output=True, text=True).stdout
+    return json.loads(out)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
@@ -85,6 +96,7 @@ def main():
     parser.add_argument("--clicks", type=int, default=200)
     parser.add_argument("--web", metavar="SITE")
     parser.add_argument("--web-pairs", type=int, default=21)
+    parser.add_argument("--lighthouse-runs", type=int, default=3)
     args = parser.parse_args()
 
     # The window figures first: a minute of the core benchmarks at full load
@@ -101,6 +113,8 @@ def main():
     if args.web:
         print("the page's first paint, %d pairs ..." % args.web_pairs, file=sys.stderr)
         w = web(args.web, args.web_pairs)
+        print("Lighthouse, %d runs of each ..." % args.lighthouse_runs, file=sys.stderr)
+        lh = lighthouse(args.web, args.lighthouse_runs)
     print("core benchmarks ...", file=sys.stderr)
     c = core(args.build)
 
@@ -150,6 +164,14 @@ def main():
         row("page: first board paint: floor (ms)", "%.1f" % w["floor_ms"])
         row("page: first-paint ratio, median of %d pairs" % w["pairs"], "%.3f" % w["ratio"],
             "<= 1.5", w["ratio"] <= 1.5)
+        row("page: longest task while loading (ms)", "%.0f" % w["longest_task_ms"], "<= 50",
+            w["longest_task_ms"] <= 50)
+        for form, target in (("mobile", 95), ("desktop", None)):
+            f = lh[form]
+            row("page: Lighthouse %s performance" % form, "%d" % f["score"],
+                ">= %d" % target if target else "", f["score"] >= target if target else None)
+            row("  FCP / LCP / SI / TBT (ms), CLS",
+                "%.0f / %.0f / %.0f / %.0f, %.3f" % (f["fcp"], f["lcp"], f["si"], f["tbt"], f["cls"]))
 
     widths = [max(len(r[i]) for r in rows + [("measure", "figure", "target", "")])
               for i in range(4)]

@@ -3,8 +3,9 @@
 // canvas from JavaScript, in headless Chromium, loaded in turn (A B, B A, ...)
 // each in a fresh browser context: no cache, no service worker, as at a
 // first visit. Each figure is the time from navigation start to the page's
-// mark after its first board paint. Prints one JSON object: the medians and
-// the median of the per-pair ratios.
+// mark after its first board paint. Prints one JSON object: the medians, the
+// median of the per-pair ratios and the median of the game page's longest
+// task while it loads (0 when none reaches Chromium's 50 ms).
 //
 //   node bench/web/first_paint.mjs SITE [--pairs N]
 import { createRequire } from 'node:module';
@@ -36,15 +37,26 @@ const pages = {
     floor: { url: `${server.url}floor/`, mark: 'floor-board-painted' },
 };
 
+// The first board's time, and the longest task of the load: until the page
+// is ready for play (the game's page) or its board is painted (the floor).
 async function firstPaint({ url, mark }) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    await context.addInitScript(() => {
+        window.longestTask = 0;
+        new PerformanceObserver((list) => {
+            for (const entry of list.getEntries()) window.longestTask = Math.max(window.longestTask, entry.duration);
+        }).observe({ type: 'longtask', buffered: true });
+    });
     const page = await context.newPage();
     await page.goto(url);
     const handle = await page.waitForFunction(
         (name) => performance.getEntriesByName(name)[0]?.startTime, mark, { timeout: 30000 });
     const ms = await handle.jsonValue();
+    await page.waitForFunction(() => window.tarvex?.ready || !document.querySelector('#Stage'));
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
+    const longest = await page.evaluate(() => window.longestTask);
     await context.close();
-    return ms;
+    return { ms, longest };
 }
 
 const median = (values) => {
@@ -67,9 +79,10 @@ try {
     }
     console.log(JSON.stringify({
         pairs,
-        tarvex_ms: median(runs.map((r) => r.tarvex)),
-        floor_ms: median(runs.map((r) => r.floor)),
-        ratio: median(runs.map((r) => r.tarvex / r.floor)),
+        tarvex_ms: median(runs.map((r) => r.tarvex.ms)),
+        floor_ms: median(runs.map((r) => r.floor.ms)),
+        ratio: median(runs.map((r) => r.tarvex.ms / r.floor.ms)),
+        longest_task_ms: median(runs.map((r) => r.tarvex.longest)),
     }));
 } finally {
     await browser.close();
