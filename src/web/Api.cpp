@@ -113,7 +113,12 @@ extern "C" {
 // Both windows' layouts, the main menu and the application title.
 EMSCRIPTEN_KEEPALIVE const char* tvx_layout() {
     JsonText json;
-    json.Open('{').Field("Title", layout::ApplicationTitle).Key("Main").Open('{');
+    json.Open('{')
+        .Field("Title", layout::ApplicationTitle)
+        .Field("BoardName", board::BoardName)
+        .Field("BoardKeys", board::BoardKeysHelp)
+        .Key("Main")
+        .Open('{');
     WindowJson(json, layout::MainWindow, layout::MainContentWidth, layout::MainContentHeight);
     json.Key("Controls");
     ControlsJson(json, layout::MainControls, layout::MainWindow.WindowFont);

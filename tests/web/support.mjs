@@ -501,6 +501,7 @@ export async function accessibilityTree(page) {
         return nodes.filter((node) => !node.ignored).map((node) => ({
             role: node.role?.value,
             name: node.name?.value ?? '',
+            description: node.description?.value ?? '',
             focused: property(node, 'focused')?.value === true,
             active: related(node, 'activedescendant'),
             live: property(node, 'live')?.value,

@@ -191,7 +191,10 @@
   function buildBoard(c) {
     const board = make('div', { id: 'Board', tabIndex: 0 });
     board.setAttribute('role', 'grid');
-    board.setAttribute('aria-label', 'Board');
+    board.setAttribute('aria-label', layout.BoardName);
+    // The keys that play it, said after its name.
+    const help = make('div', { id: 'BoardKeys', className: 'unseen', textContent: layout.BoardKeys }, board);
+    board.setAttribute('aria-describedby', help.id);
     boardControl = c;
     surface = make('div', { className: 'surface' }, board);
     canvas = make('canvas', { width: c.Width, height: c.Height }, surface);
