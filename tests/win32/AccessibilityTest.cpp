@@ -146,15 +146,6 @@ struct AccessibilityTest : ::testing::Test {
     EventListener Listener;
 
     void SetUp() override { ASSERT_TRUE(Listener.Listening()); }
-    void FocusBoard() {
-        SetFocus(W.Form1.Control("Edit3"));
-        Windows::Type(VK_TAB);
-        ASSERT_EQ(GetFocus(), W.Board());
-    }
-    static void Keys(std::initializer_list<WORD> keys) {
-        for (const WORD key : keys)
-            Windows::Type(key);
-    }
     static LONG ChildOf(Cell cell) { return tarvex::CellNumberOf(cell); }
 };
 
@@ -235,11 +226,11 @@ TEST_F(AccessibilityTest, TheCursorsCellHasTheFocus) {
     auto table = ObjectOf(W.Board());
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(FocusOf(table.get()), -1) << "no focus while another control has it";
-    FocusBoard();
+    ASSERT_TRUE(W.FocusBoard());
     const LONG start = ChildOf(board::CursorStart);
     EXPECT_EQ(FocusOf(table.get()), start);
     EXPECT_NE(StateOf(table.get(), start) & STATE_SYSTEM_FOCUSED, 0);
-    Keys({VK_LEFT, VK_UP});
+    Windows::Type({VK_LEFT, VK_UP});
     const LONG reached = ChildOf({8, 7});
     EXPECT_EQ(FocusOf(table.get()), reached);
     EXPECT_NE(StateOf(table.get(), reached) & STATE_SYSTEM_FOCUSED, 0);
@@ -249,7 +240,7 @@ TEST_F(AccessibilityTest, TheCursorsCellHasTheFocus) {
               (std::vector<LONG>{start, start - 1, reached}));
 
     Listener.Clear();
-    Keys({VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP});
+    Windows::Type({VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP});
     EXPECT_EQ(W.Form1.Board().Cursor(), (Cell{8, 2}));
     EXPECT_EQ(Listener.Children(EVENT_OBJECT_FOCUS, W.Board()).size(), 5u);
     EXPECT_EQ(Listener.Said(), std::vector<std::string>{"Top edge of the board."});
@@ -265,14 +256,14 @@ TEST_F(AccessibilityTest, TheCursorsCellHasTheFocus) {
 TEST_F(AccessibilityTest, TheLiveRegionSaysEachTurn) {
     auto table = ObjectOf(W.Board());
     ASSERT_NE(table, nullptr);
-    FocusBoard();
+    ASSERT_TRUE(W.FocusBoard());
     const LONG start = ChildOf(board::CursorStart);
     EXPECT_EQ(StateOf(table.get(), start) & STATE_SYSTEM_SELECTED, 0);
     Windows::Type(VK_SPACE);
     EXPECT_EQ(Listener.Children(EVENT_OBJECT_SELECTION, W.Board()), std::vector<LONG>{start});
     EXPECT_NE(StateOf(table.get(), start) & STATE_SYSTEM_SELECTED, 0);
     EXPECT_EQ(NameOf(table.get(), start), "red knight 1, selected, column 8, row 7");
-    Keys({VK_LEFT, VK_UP, VK_UP});
+    Windows::Type({VK_LEFT, VK_UP, VK_UP});
     Windows::Type(VK_RETURN);
     ASSERT_TRUE(PumpUntil([&] { return !Game.Timer1.Enabled; }));
     const auto said = Listener.Said();

@@ -40,17 +40,6 @@ struct BoardKeysTest : ::testing::Test {
     tarvex::Game Reference{Host};
 
     void SetUp() override { layout::OpenMainWindow(Reference); }
-    // The board takes the focus as a player gives it: Tab from the last of
-    // the window's other stops.
-    void FocusBoard() {
-        SetFocus(W.Form1.Control("Edit3"));
-        Windows::Type(VK_TAB);
-        ASSERT_EQ(GetFocus(), W.Board());
-    }
-    static void Keys(std::initializer_list<WORD> keys) {
-        for (const WORD key : keys)
-            Windows::Type(key);
-    }
     bool TurnDone() {
         return PumpUntil([&] { return !Game.Timer1.Enabled; });
     }
@@ -61,7 +50,7 @@ struct BoardKeysTest : ::testing::Test {
 // The board is the last stop: Tab reaches it from Edit3 and goes on to the
 // first stop, Shift+Tab comes back to it from there.
 TEST_F(BoardKeysTest, TabReachesTheBoardLastAndShiftTabComesBack) {
-    FocusBoard();
+    ASSERT_TRUE(W.FocusBoard());
     Windows::Type(VK_TAB);
     EXPECT_EQ(GetFocus(), W.Form1.Control("Button1"));
     Windows::Type(VK_TAB, true);
@@ -71,7 +60,7 @@ TEST_F(BoardKeysTest, TabReachesTheBoardLastAndShiftTabComesBack) {
 // The arrows walk the cursor over the board and stop at its sides; walking
 // presses nothing.
 TEST_F(BoardKeysTest, ArrowsMoveTheCursorAndStopAtTheSides) {
-    FocusBoard();
+    ASSERT_TRUE(W.FocusBoard());
     ASSERT_EQ(W.Form1.Board().Cursor(), board::CursorStart);
     const struct {
         WORD Key;
@@ -93,8 +82,8 @@ TEST_F(BoardKeysTest, ArrowsMoveTheCursorAndStopAtTheSides) {
 TEST_F(BoardKeysTest, FocusFrameShowsOnlyWhileTheBoardHasTheFocus) {
     const auto unfocused = ExpectedBoard(W.Form1, std::nullopt);
     EXPECT_EQ(PaintedBoard(W.Form1), unfocused);
-    FocusBoard();
-    Keys({VK_LEFT, VK_UP});
+    ASSERT_TRUE(W.FocusBoard());
+    Windows::Type({VK_LEFT, VK_UP});
     const auto framed = ExpectedBoard(W.Form1, Cell{8, 7});
     EXPECT_NE(framed, unfocused);
     EXPECT_EQ(PaintedBoard(W.Form1), framed);
@@ -105,11 +94,11 @@ TEST_F(BoardKeysTest, FocusFrameShowsOnlyWhileTheBoardHasTheFocus) {
 // Space on red piece 1 selects it, Enter on a knight's target moves it there
 // and the computer answers: the same game as presses in the cells' middles.
 TEST_F(BoardKeysTest, SpaceAndEnterPressTheCursorsCellAsTheMouseWould) {
-    FocusBoard();
+    ASSERT_TRUE(W.FocusBoard());
     Windows::Type(VK_SPACE);
     EXPECT_EQ(Game.SelectedPiece, 1);
     EXPECT_EQ(Game.MoveCount, 0);
-    Keys({VK_LEFT, VK_UP, VK_UP});
+    Windows::Type({VK_LEFT, VK_UP, VK_UP});
     Windows::Type(VK_RETURN);
     EXPECT_EQ(Game.MoveCount, 1);
     ASSERT_TRUE(TurnDone());
@@ -124,8 +113,8 @@ TEST_F(BoardKeysTest, SpaceAndEnterPressTheCursorsCellAsTheMouseWould) {
 
 // Space on a green knight does nothing, not even count a move.
 TEST_F(BoardKeysTest, SpaceOnAGreenKnightDoesNothing) {
-    FocusBoard();
-    Keys({VK_LEFT, VK_LEFT, VK_LEFT, VK_LEFT, VK_LEFT, VK_UP, VK_UP, VK_UP});
+    ASSERT_TRUE(W.FocusBoard());
+    Windows::Type({VK_LEFT, VK_LEFT, VK_LEFT, VK_LEFT, VK_LEFT, VK_UP, VK_UP, VK_UP});
     ASSERT_EQ(W.Form1.Board().Cursor(), (Cell{4, 5}));
     Windows::Type(VK_SPACE);
     EXPECT_EQ(Game.MoveCount, 0);
@@ -145,7 +134,7 @@ TEST_F(BoardKeysTest, APressTakesTheFocusForTheKeysThatFollow) {
     EXPECT_EQ(W.Form1.Board().Cursor(), knight4);
     EXPECT_EQ(PaintedBoard(W.Form1), ExpectedBoard(W.Form1, std::nullopt)) << "no frame yet";
 
-    Keys({VK_UP, VK_UP, VK_LEFT});
+    Windows::Type({VK_UP, VK_UP, VK_LEFT});
     EXPECT_EQ(PaintedBoard(W.Form1), ExpectedBoard(W.Form1, Cell{8, 7}));
     const auto before = Game.Image;
     Windows::Type(VK_SPACE);

@@ -59,6 +59,17 @@ void Windows::Type(WORD key, bool shift) {
     SetKeyboardState(keys);
 }
 
+void Windows::Type(std::initializer_list<WORD> keys) {
+    for (const WORD key : keys)
+        Type(key);
+}
+
+bool Windows::FocusBoard() {
+    SetFocus(Form1.Control("Edit3"));
+    Type(VK_TAB);
+    return GetFocus() == Board();
+}
+
 void Windows::Choose(std::string_view item) const {
     const auto& menu = tarvex::layout::MainMenu;
     const auto found = std::find_if(menu.begin(), menu.end(),

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ struct Windows {
     // A key pressed and released on the focused control, with Shift held
     // when `shift`, and the messages it brings run.
     static void Type(WORD key, bool shift = false);
+    // Keys pressed one after the other.
+    static void Type(std::initializer_list<WORD> keys);
+    // Gives the board the focus as a player does, with Tab from the last of
+    // the window's other stops; true when the board has it.
+    bool FocusBoard();
     // Chooses a menu item of the main window by its name.
     void Choose(std::string_view item) const;
     // Clicks a button of a window.
