@@ -66,10 +66,16 @@ def pump_until(found, timeout=5.0):
 def find(node, role, name=None, depth=0):
     if node is None or depth > 12:
         return None
-    if node.getRole() == role and (name is None or node.name == name):
-        return node
-    for i in range(node.childCount):
-        hit = find(node.getChildAtIndex(i), role, name, depth + 1)
+    try:
+        if node.getRole() == role and (name is None or node.name == name):
+            return node
+        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+    except GLib.GError:
+        # Gone while the tree was walked: each announcement is an object of
+        # its own that goes away a while after it was said.
+        return None
+    for child in children:
+        hit = find(child, role, name, depth + 1)
         if hit is not None:
             return hit
     return None
