@@ -66,8 +66,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
 
     bool isSelected() const override {
         const Game* game = Table->Board()->TheGame();
-        return game != nullptr &&
-               board::DescribeCell(*game, CellOfIndex(Index)).ends_with(", selected");
+        return game != nullptr && board::SelectedKnightCell(*game) == CellOfIndex(Index);
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }

@@ -3,6 +3,7 @@
 
 #include "BoardAccessible.h"
 #include "Pixmaps.h"
+#include "board/Descriptions.h"
 #include "board/Narrator.h"
 
 #include <QAccessible>
@@ -71,8 +72,8 @@ void BoardControl::Refresh(bool repainted) {
 }
 
 // Each cell whose words changed is told to assistive technologies, and a
-// selection as a selection. The words are only worked out while a screen
-// reader listens.
+// new or spent selection as a selection. The words are only worked out while
+// a screen reader listens.
 void BoardControl::TellCellsChanged() {
     if (!QAccessible::isActive())
         return;
@@ -82,26 +83,30 @@ void BoardControl::TellCellsChanged() {
         if (words == told)
             continue;
         const bool first = told.empty();
-        const bool wasSelected = told.find(", selected") != std::string::npos;
         told = std::move(words);
         if (first)
             continue;
         QAccessibleEvent named(this, QAccessible::NameChanged);
         named.setChild(i);
         QAccessible::updateAccessibility(&named);
-        const bool selected = told.find(", selected") != std::string::npos;
-        if (selected != wasSelected) {
-            QAccessible::State changed;
-            changed.selected = true;
-            QAccessibleStateChangeEvent state(this, changed);
-            state.setChild(i);
-            QAccessible::updateAccessibility(&state);
-            QAccessibleEvent selection(this, selected ? QAccessible::SelectionAdd
-                                                      : QAccessible::SelectionRemove);
-            selection.setChild(i);
-            QAccessible::updateAccessibility(&selection);
-        }
     }
+    const auto selected = board::SelectedKnightCell(*GameShown);
+    if (selected == SelectionTold)
+        return;
+    for (const auto& [cell, event] : {std::pair{SelectionTold, QAccessible::SelectionRemove},
+                                      std::pair{selected, QAccessible::SelectionAdd}}) {
+        if (!cell)
+            continue;
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent state(this, changed);
+        state.setChild(CellIndex(*cell));
+        QAccessible::updateAccessibility(&state);
+        QAccessibleEvent selection(this, event);
+        selection.setChild(CellIndex(*cell));
+        QAccessible::updateAccessibility(&selection);
+    }
+    SelectionTold = selected;
 }
 
 std::optional<Cell> BoardControl::Focus() const {

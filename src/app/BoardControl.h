@@ -72,6 +72,7 @@ class BoardControl : public QWidget {
     QImage Board;                // the game's painted board, converted when it is repainted
     std::optional<Images> Drawn; // the pictures where they were last drawn
     std::array<std::string, 100> Described; // each cell's words as last told
+    std::optional<Cell> SelectionTold;      // the selected knight's cell as last told
 };
 
 // The index of a cell among the board's 100 accessible cells, row by row.

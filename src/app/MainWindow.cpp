@@ -110,6 +110,8 @@ void MainWindow::ConnectControls() {
         case layout::ControlKind::Button:
             connect(Area->Find<QPushButton>(row.Name), &QPushButton::clicked, this,
                     [this, h = row.Event] { Run(h); });
+            if (auto* mode = Area->Find<app::ModeButton>(row.Name))
+                ModeButtons.emplace_back(mode, row.Event);
             break;
         case layout::ControlKind::Image:
             // The board control hands each press to the handler of the
@@ -139,9 +141,8 @@ void MainWindow::Run(Handler handler, std::int32_t x, std::int32_t y) {
 // game enables it and it is not running, stopped when the game disables it.
 void MainWindow::ShowGameState(Handler ran) {
     BoardArea->Refresh();
-    for (auto* button : Area->findChildren<app::ModeButton*>())
-        button->SetOn(
-            layout::ModeOn(GameData, layout::HandlerOf(button->objectName().toStdString())));
+    for (const auto& [button, command] : ModeButtons)
+        button->SetOn(layout::ModeOn(GameData, command));
     const std::string words = Narrator.Tell(GameData, ran);
     if (!words.empty())
         Speaker->Announce(app::ToQString(words));

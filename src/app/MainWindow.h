@@ -12,11 +12,14 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QLineEdit;
 
 namespace tarvex::app {
 class Announcer;
+class ModeButton;
 class BoardControl;
 class ClientArea;
 } // namespace tarvex::app
@@ -69,6 +72,8 @@ class MainWindow : public QMainWindow, public tarvex::GameHost {
     tarvex::app::BoardControl* BoardArea = nullptr;
     tarvex::app::Announcer* Speaker = nullptr;
     std::array<QLineEdit*, 3> Counters{};
+    // The Obstacle and Usual buttons, each with the mode command it runs.
+    std::vector<std::pair<tarvex::app::ModeButton*, tarvex::layout::Handler>> ModeButtons;
     // What a player has been told of the game.
     tarvex::board::Narrator Narrator;
     QTimer* Timer1 = nullptr;

@@ -247,19 +247,11 @@ void BoardView::ReportFocus() const {
 }
 
 bool BoardView::IsSelectedKnight(Cell cell) const {
-    return board::DescribeCell(TheGame, cell).ends_with(", selected");
-}
-
-std::optional<Cell> BoardView::SelectedKnightCell() const {
-    for (std::int32_t row = FirstPlayable; row <= LastPlayable; ++row)
-        for (std::int32_t col = FirstPlayable; col <= LastPlayable; ++col)
-            if (IsSelectedKnight({col, row}))
-                return Cell{col, row};
-    return std::nullopt;
+    return board::SelectedKnightCell(TheGame) == cell;
 }
 
 void BoardView::ReportSelection() {
-    const auto selected = SelectedKnightCell();
+    const auto selected = board::SelectedKnightCell(TheGame);
     if (selected && selected != SelectionReported && Window != nullptr)
         NotifyWinEvent(EVENT_OBJECT_SELECTION, Window, OBJID_CLIENT,
                        BoardAccessible::ChildOf(*selected));

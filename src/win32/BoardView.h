@@ -73,7 +73,6 @@ class BoardView {
     void Key(board::BoardKey key);
     // Tells a screen reader that the cursor's cell has the focus.
     void ReportFocus() const;
-    std::optional<Cell> SelectedKnightCell() const;
 
     HWND Window = nullptr;
     Game& TheGame;

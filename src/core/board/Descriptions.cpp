@@ -20,13 +20,25 @@ bool SelectionInForce(const Game& game) {
                        [](std::int32_t target) { return target != 0; });
 }
 
+std::optional<Cell> SelectedKnightCell(const Game& game) {
+    const std::int32_t piece = game.SelectedPiece;
+    if (piece < 1 || piece > LastRedImage - FirstRedImage + 1 || !SelectionInForce(game))
+        return std::nullopt;
+    const std::int32_t image = RedImageOf(piece);
+    const auto cell = CellOfImage(game.Image[static_cast<std::size_t>(image)]);
+    if (!cell || PressAt(game, CellMiddleX(*cell), CellMiddleY(*cell)) !=
+                     Press{layout::Handler::RedPieceClicked, image, 0})
+        return std::nullopt;
+    return cell;
+}
+
 std::string DescribeCell(const Game& game, Cell cell) {
     const Press press = PressAt(game, CellMiddleX(cell), CellMiddleY(cell));
     if (press.Handler == layout::Handler::RedPieceClicked) {
         const std::int32_t piece = RedPieceOf(press.X);
         std::string text = "red knight ";
         text += std::to_string(piece);
-        if (game.SelectedPiece == piece && SelectionInForce(game))
+        if (SelectedKnightCell(game) == cell)
             text += ", selected";
         return text;
     }

@@ -86,8 +86,8 @@ void TellBoardPress(Words& words, const Game& now, bool selected, std::int32_t p
                    ": your turn is spent."});
 }
 
-// The computer's turn: the green knight that moved, the marks that stepped
-// onto the board, and the result it led to.
+// The computer's turn: the green knight that moved, or that none did, and the
+// marks that stepped onto the board.
 void TellComputerTurn(Words& words, const Game& now, const Images& before, bool turnRan) {
     bool greenMoved = false;
     for (std::int32_t n = FirstGreenImage; n <= LastGreenImage; ++n)
