@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameEvents.h"
 
+#include "tables/ColorSchemes.h"
+
 namespace tarvex::fuzz {
 
 namespace {
@@ -42,7 +44,7 @@ bool EventReader::Next(Event& event) {
     if (kind == EventKind::Select)
         event.A = 1 + bytes[0] % 12;
     if (kind == EventKind::Color)
-        event.A = 1 + bytes[0] % 3;
+        event.A = 1 + bytes[0] % tables::SchemeCount;
     if (kind == EventKind::Click) {
         event.A = Word(bytes) % BoardWidth;
         event.B = Word(bytes + 2) % BoardHeight;

@@ -15,7 +15,7 @@ namespace tarvex::fuzz {
 // some kind; ranges of different width weight the kinds like real play, mostly
 // selections, board clicks and ticks (a new game or a colour repaints the
 // board, which is slow and says little about the game). A select's byte b is
-// piece 1 + b % 12, a colour's scheme 1 + b % 3; a click's four bytes are
+// piece 1 + b % 12, a colour's scheme 1 + b % (the number of schemes); a click's four bytes are
 // x = (b0 + 256 b1) % 435 and y = (b2 + 256 b3) % 441.
 using events::DescribeEvent;
 using events::Event;

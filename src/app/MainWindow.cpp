@@ -97,7 +97,8 @@ void MainWindow::BuildMenu() {
             QAction* action = item.Parent.empty() ? bar->addAction(caption)
                                                   : menus.at(item.Parent)->addAction(caption);
             action->setObjectName(name);
-            connect(action, &QAction::triggered, this, [this, h = item.OnClick] { Run(h); });
+            connect(action, &QAction::triggered, this,
+                    [this, h = item.OnClick, a = item.Argument] { Run(h, a); });
         }
     }
 }

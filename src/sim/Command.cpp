@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Command.h"
 
+#include "tables/ColorSchemes.h"
+
 #include <array>
 #include <charconv>
 #include <vector>
@@ -48,7 +50,7 @@ constexpr std::array<Syntax, 10> Commands{{
     {.Name = "tick",     .Kind = Command::Kind::Tick,     .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0,   .Event = layout::EventKind::Tick},
     {.Name = "obstacle", .Kind = Command::Kind::Obstacle, .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0,   .Event = layout::EventKind::Obstacle},
     {.Name = "usual",    .Kind = Command::Kind::Usual,    .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0,   .Event = layout::EventKind::Usual},
-    {.Name = "color",    .Kind = Command::Kind::Color,    .Numbers = 1, .TakesPath = false, .Min = 1, .MaxA = 3,   .MaxB = 0,   .Event = layout::EventKind::Color},
+    {.Name = "color",    .Kind = Command::Kind::Color,    .Numbers = 1, .TakesPath = false, .Min = 1, .MaxA = tables::SchemeCount, .MaxB = 0, .Event = layout::EventKind::Color},
     {.Name = "dump",     .Kind = Command::Kind::Dump,     .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0},
     {.Name = "board",    .Kind = Command::Kind::Board,    .Numbers = 0, .TakesPath = true,  .Min = 0, .MaxA = 0,   .MaxB = 0},
 }};

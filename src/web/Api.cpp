@@ -152,7 +152,7 @@ EMSCRIPTEN_KEEPALIVE void tvx_activate() {
 
 // A button or menu item of the main window, by its name.
 EMSCRIPTEN_KEEPALIVE void tvx_control(const char* name) {
-    TheWeb().Run(layout::HandlerOf(name));
+    TheWeb().Run(layout::HandlerOf(name), layout::ArgumentOf(name));
 }
 
 // One tick of the page's timer.

@@ -13,8 +13,8 @@ WebGame::WebGame() : TheGame(*this) {
     Requests.Open('[');
 }
 
-void WebGame::Run(layout::Handler handler) {
-    layout::RunHandler(TheGame, handler);
+void WebGame::Run(layout::Handler handler, std::int32_t argument) {
+    layout::RunHandler(TheGame, handler, argument);
     Tell(handler);
 }
 

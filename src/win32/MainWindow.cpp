@@ -119,7 +119,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void MainWindow::Command(int id) {
     const int item = id - FirstMenuId;
     if (item >= 0 && item < static_cast<int>(layout::MainMenu.size())) {
-        Run(layout::MainMenu[static_cast<std::size_t>(item)].OnClick);
+        const auto& chosen = layout::MainMenu[static_cast<std::size_t>(item)];
+        Run(chosen.OnClick, chosen.Argument);
         return;
     }
     if (const layout::Control* row = Area ? Area->RowOf(id) : nullptr;

@@ -47,7 +47,7 @@ void GameFixture::MoveRed(std::int32_t piece, Cell to) {
 void GameFixture::RunControl(std::string_view name) {
     const layout::Handler handler = layout::HandlerOf(name);
     ASSERT_NE(handler, layout::Handler::None) << name << " runs nothing";
-    layout::RunHandler(game, handler);
+    layout::RunHandler(game, handler, layout::ArgumentOf(name));
 }
 
 std::int32_t GameFixture::NonZeroFlags() const {

@@ -100,7 +100,7 @@ TEST_F(Narrator, CommandsOfTheWindowAreSaid) {
     EXPECT_EQ(Run(Handler::StartNewGame), "New game: every knight on its start square.");
     EXPECT_EQ(Run(Handler::SetObstacleMode), "Obstacle mode is on.");
     EXPECT_EQ(Run(Handler::SetUsualMode), "Usual mode is on.");
-    EXPECT_EQ(Run(Handler::ChooseBlue), "The board is Blue.");
+    EXPECT_EQ(Run(Handler::ChooseColorScheme, 3), "The board is Blue.");
     EXPECT_EQ(Run(Handler::ShowRules), "");
 }
 

@@ -26,6 +26,7 @@
 #include "TurnRows.h"
 #include "layout/WindowEvents.h"
 #include "tables/AdvanceCandidates.h"
+#include "tables/ColorSchemes.h"
 #include "tables/CornerMoves.h"
 #include "tables/EndgameRules.h"
 #include "tables/KnightSteps.h"
@@ -344,12 +345,8 @@ void PlayLine(Game& game, const std::string& line) {
         game.SetUsualMode();
     else if (word == "activate")
         game.WindowActivated();
-    else if (word == "color" && a == 1)
-        game.ChooseColorScheme(1);
-    else if (word == "color" && a == 2)
-        game.ChooseColorScheme(2);
-    else if (word == "color" && a == 3)
-        game.ChooseColorScheme(3);
+    else if (word == "color" && tables::SchemeNumbered(a) != nullptr)
+        game.ChooseColorScheme(a);
 }
 
 // A new game as tarvex-sim starts it, then the prefix.

@@ -2,6 +2,7 @@
 #include "RandomPlayer.h"
 
 #include "BoardView.h"
+#include "tables/ColorSchemes.h"
 
 namespace tarvex::random {
 
@@ -51,7 +52,7 @@ Event RandomPlayer::Next(const Game& game) {
 void RandomPlayer::StartGame() {
     Queue.push_back({EventKind::New});
     if (Rng.OneIn(4))
-        Queue.push_back({EventKind::Color, 1 + static_cast<std::int32_t>(Rng.Below(3))});
+        Queue.push_back(AnyScheme());
     if (Rng.OneIn(2))
         Queue.push_back({Rng.OneIn(2) ? EventKind::Obstacle : EventKind::Usual});
     Drive = Rng.Below(16) < Weights.ThinkingOf16 ? Thinking : Rng.Below(Thinking);
@@ -94,7 +95,7 @@ void RandomPlayer::ChooseStep(const Game& game) {
     } else if (take(Weights.Mode)) {
         Queue.push_back({Rng.OneIn(2) ? EventKind::Obstacle : EventKind::Usual});
     } else if (take(Weights.Color)) {
-        Queue.push_back({EventKind::Color, 1 + static_cast<std::int32_t>(Rng.Below(3))});
+        Queue.push_back(AnyScheme());
     } else if (take(Weights.Activate)) {
         Queue.push_back({EventKind::Activate});
     } else {
@@ -157,6 +158,11 @@ Event RandomPlayer::TargetClick(const Game& game) {
     if (const std::uint32_t count = TargetsOnBoard(game, cells); count > 0)
         return ClickInCell(game, cells[Rng.Below(count)]);
     return ClickAnywhere();
+}
+
+Event RandomPlayer::AnyScheme() {
+    return {EventKind::Color, 1 + static_cast<std::int32_t>(
+                                      Rng.Below(static_cast<std::uint32_t>(tables::SchemeCount)))};
 }
 
 Event RandomPlayer::ClickAnywhere() {

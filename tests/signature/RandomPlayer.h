@@ -20,7 +20,7 @@ struct Mix {
     std::uint32_t Select = 0;   // select any red piece
     std::uint32_t Tick = 0;     // a tick, delivered only while Timer1 is enabled
     std::uint32_t Mode = 0;     // the Obstacle or the Usual button
-    std::uint32_t Color = 0;    // colour scheme 1..3
+    std::uint32_t Color = 0;    // any colour scheme
     std::uint32_t Activate = 0; // the main window becomes active again
     std::uint32_t Info = 0;     // Info > Help or Info > About
     // One game in CutOneIn ends after a random number of its events, with a
@@ -93,6 +93,7 @@ class RandomPlayer {
     Cell BestTarget(const Game& game);
     bool SeesGoodTarget(const Game& game);
     events::Event TargetClick(const Game& game);
+    events::Event AnyScheme();
     events::Event ClickAnywhere();
     events::Event ClickInCell(const Game& game, Cell cell);
 

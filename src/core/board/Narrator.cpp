@@ -3,6 +3,7 @@
 
 #include "../ResultMessages.h"
 #include "../layout/MainWindowLayout.h"
+#include "../tables/ColorSchemes.h"
 #include "Descriptions.h"
 
 #include <initializer_list>
@@ -54,8 +55,8 @@ std::string RedKnight(std::int32_t piece) {
     return "Red knight " + std::to_string(piece);
 }
 
-// The caption of the menu item that runs `handler`: the mode's or the colour
-// scheme's name as the menu shows it.
+// The caption of the menu item that runs `handler`: the mode's name as the
+// menu shows it.
 std::string_view CaptionOf(layout::Handler handler) {
     for (const auto& item : layout::MainMenu)
         if (item.OnClick == handler)
@@ -132,10 +133,9 @@ std::string Narrator::Tell(const Game& now, layout::Handler ran) {
     case Handler::SetUsualMode:
         words.Say({CaptionOf(ran), " mode is on."});
         break;
-    case Handler::ChooseGreen:
-    case Handler::ChooseGray:
-    case Handler::ChooseBlue:
-        words.Say({"The board is ", CaptionOf(ran), "."});
+    case Handler::ChooseColorScheme:
+        if (const auto* scheme = tables::SchemeNumbered(now.ChosenColor))
+            words.Say({"The board is ", scheme->Caption, "."});
         break;
     case Handler::RedPieceClicked:
         words.Say({RedKnight(now.SelectedPiece), " selected."});

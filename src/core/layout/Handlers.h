@@ -2,6 +2,7 @@
 #pragma once
 
 #include "../Game.h"
+#include "../tables/ColorSchemes.h"
 #include "LayoutTypes.h"
 #include "MainWindowLayout.h"
 
@@ -23,6 +24,15 @@ constexpr Handler HandlerOf(std::string_view name) {
     return Handler::None;
 }
 
+// What the main window's menu item of this name gives its handler: a colour
+// scheme's number; 0 for any other name.
+constexpr std::int32_t ArgumentOf(std::string_view name) {
+    for (const auto& item : MainMenu)
+        if (item.Name == name)
+            return item.Argument;
+    return 0;
+}
+
 // The two mode commands, and whether the mode a mode command chooses is the
 // game's mode now: what a mode button tells assistive technologies.
 constexpr bool ChoosesMode(Handler handler) {
@@ -34,7 +44,8 @@ constexpr bool ModeOn(const GameState& state, Handler handler) {
 
 // Runs what a control's event does in the game. For BoardClicked, x and y are
 // the point in board pixels; for RedPieceClicked, x is the image number
-// 14..25. A tick reaches the game only while its Timer1 is enabled: the
+// 14..25; for ChooseColorScheme, x is the scheme's number (a number no scheme
+// has does nothing). A tick reaches the game only while its Timer1 is enabled: the
 // window's timer mirrors it, and a tick that was already queued when the game
 // disabled it is dropped. CloseInfoDialog and None are the window's own
 // business and do nothing here. Every front end, the driver and the test tools
@@ -59,14 +70,9 @@ inline void RunHandler(Game& game, Handler handler, std::int32_t x = 0, std::int
     case Handler::SetUsualMode:
         game.SetUsualMode();
         break;
-    case Handler::ChooseGreen:
-        game.ChooseColorScheme(1);
-        break;
-    case Handler::ChooseGray:
-        game.ChooseColorScheme(2);
-        break;
-    case Handler::ChooseBlue:
-        game.ChooseColorScheme(3);
+    case Handler::ChooseColorScheme:
+        if (tables::SchemeNumbered(x) != nullptr)
+            game.ChooseColorScheme(x);
         break;
     case Handler::ShowRules:
         game.ShowRules();

@@ -18,9 +18,7 @@ enum class Handler {
     ExitProgram,
     SetObstacleMode,
     SetUsualMode,
-    ChooseGreen, // the colour schemes 1 Green, 2 Gray and 3 Blue
-    ChooseGray,
-    ChooseBlue,
+    ChooseColorScheme, // with the scheme's number (tables::ColorSchemes)
     ShowRules,
     ShowAbout,
     BoardClicked,    // the board, with the point in board pixels
@@ -129,6 +127,7 @@ struct MenuItem {
     std::string_view Caption = {};
     std::string_view Parent = {};
     Handler OnClick = Handler::None;
+    std::int32_t Argument = 0; // what OnClick is given: the colour scheme's number
 };
 
 } // namespace tarvex::layout

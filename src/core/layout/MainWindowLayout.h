@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "../tables/ColorSchemes.h"
 #include "LayoutTypes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -87,23 +89,47 @@ inline constexpr std::array<Control, 38> MainControls{{
     {.Name = "Timer1", .Kind = ControlKind::Timer, .Event = Handler::TimerTicked, .Interval = 10, .Enabled = false},
 }};
 
-// Game1: New1, Exit1 (Yes1, No1), Color1 (Li1, Light1, Dark1), Exit2.
+// Game1: New1, Exit1 (Yes1, No1), Color1 (one item per colour scheme), Exit2.
 // Info1: Help1, About1. No item has a check mark or a shortcut key.
-inline constexpr std::array<MenuItem, 13> MainMenu{{
+inline constexpr std::array<MenuItem, 6> MenuBeforeSchemes{{
     {.Name = "Game1", .Caption = "Game"},
     {.Name = "New1", .Caption = "New", .Parent = "Game1", .OnClick = Handler::StartNewGame},
     {.Name = "Exit1", .Caption = "Modes", .Parent = "Game1"},
     {.Name = "Yes1", .Caption = "Obstacle", .Parent = "Exit1", .OnClick = Handler::SetObstacleMode},
     {.Name = "No1", .Caption = "Usual", .Parent = "Exit1", .OnClick = Handler::SetUsualMode},
     {.Name = "Color1", .Caption = "Color", .Parent = "Game1"},
-    {.Name = "Li1", .Caption = "Green", .Parent = "Color1", .OnClick = Handler::ChooseGreen},
-    {.Name = "Light1", .Caption = "Gray", .Parent = "Color1", .OnClick = Handler::ChooseGray},
-    {.Name = "Dark1", .Caption = "Blue", .Parent = "Color1", .OnClick = Handler::ChooseBlue},
+}};
+inline constexpr std::array<MenuItem, 4> MenuAfterSchemes{{
     {.Name = "Exit2", .Caption = "Exit", .Parent = "Game1", .OnClick = Handler::ExitProgram},
     {.Name = "Info1", .Caption = "Info"},
     {.Name = "Help1", .Caption = "Help", .Parent = "Info1", .OnClick = Handler::ShowRules},
     {.Name = "About1", .Caption = "About", .Parent = "Info1", .OnClick = Handler::ShowAbout},
 }};
+// clang-format on
+
+// The Color menu's item of a colour scheme.
+constexpr MenuItem SchemeItem(const tables::ColorScheme& scheme) {
+    return {.Name = scheme.MenuName,
+            .Caption = scheme.Caption,
+            .Parent = "Color1",
+            .OnClick = Handler::ChooseColorScheme,
+            .Argument = scheme.BoardColor};
+}
+
+constexpr auto BuildMainMenu() {
+    std::array<MenuItem,
+               MenuBeforeSchemes.size() + tables::ColorSchemes.size() + MenuAfterSchemes.size()>
+        menu{};
+    auto at = std::copy(MenuBeforeSchemes.begin(), MenuBeforeSchemes.end(), menu.begin());
+    for (const auto& scheme : tables::ColorSchemes)
+        *at++ = SchemeItem(scheme);
+    std::copy(MenuAfterSchemes.begin(), MenuAfterSchemes.end(), at);
+    return menu;
+}
+
+// The main menu in menu order, the colour schemes' items in their table's order.
+inline constexpr auto MainMenu = BuildMainMenu();
+
 // clang-format on
 
 } // namespace tarvex::layout

@@ -5,7 +5,6 @@
 #include "Handlers.h"
 #include "MainWindowLayout.h"
 
-#include <array>
 #include <string_view>
 
 namespace tarvex::layout {
@@ -19,7 +18,7 @@ constexpr Handler OnTimer = HandlerOf("Timer1");
 constexpr Handler OnNew = HandlerOf("Button1");
 constexpr Handler OnObstacle = HandlerOf("Button3");
 constexpr Handler OnUsual = HandlerOf("Button4");
-constexpr std::array<Handler, 3> OnColor{HandlerOf("Li1"), HandlerOf("Light1"), HandlerOf("Dark1")};
+constexpr Handler OnColor = HandlerOf(tables::ColorSchemes.front().MenuName); // every scheme's item
 constexpr Handler OnHelp = HandlerOf("Help1");
 constexpr Handler OnAbout = HandlerOf("About1");
 
@@ -30,6 +29,15 @@ constexpr bool EveryRedPieceRunsTheSameHandler() {
     return true;
 }
 static_assert(EveryRedPieceRunsTheSameHandler());
+
+constexpr bool EverySchemeRunsTheSameHandler() {
+    for (const auto& scheme : tables::ColorSchemes)
+        if (HandlerOf(scheme.MenuName) != OnColor ||
+            ArgumentOf(scheme.MenuName) != scheme.BoardColor)
+            return false;
+    return true;
+}
+static_assert(EverySchemeRunsTheSameHandler());
 
 } // namespace
 
@@ -55,8 +63,7 @@ void RunEvent(Game& game, const WindowEvent& event) {
         RunHandler(game, OnUsual);
         break;
     case EventKind::Color:
-        if (event.A >= 1 && event.A <= 3)
-            RunHandler(game, OnColor[static_cast<std::size_t>(event.A - 1)]);
+        RunHandler(game, OnColor, event.A);
         break;
     case EventKind::Activate:
         RunHandler(game, MainWindow.OnActivate);

@@ -17,7 +17,7 @@ enum class EventKind : std::uint8_t {
     New,      // the New button
     Obstacle, // the Obstacle button
     Usual,    // the Usual button
-    Color,    // Game > Color, scheme A: 1 Green, 2 Gray, 3 Blue
+    Color,    // Game > Color, scheme A (tables::ColorSchemes, from 1)
     Activate, // the main window becomes active again
     Help,     // Info > Help
     About,    // Info > About
