@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameEvents.h"
 
-#include "tables/ColorSchemes.h"
+#include "layout/Commands.h"
 
 namespace tarvex::fuzz {
 
 namespace {
-
-std::int32_t Word(const std::uint8_t* bytes) {
-    return bytes[0] + 256 * bytes[1];
-}
 
 const EventBytes& RowOf(std::uint8_t kindByte) {
     const EventBytes* row = &EventTable.front();
@@ -19,11 +15,30 @@ const EventBytes& RowOf(std::uint8_t kindByte) {
     return *row;
 }
 
-const EventBytes& RowOf(EventKind kind) {
+const EventBytes& RowOf(Handler kind) {
     for (const auto& r : EventTable)
         if (r.Kind == kind)
             return r;
     return EventTable.front();
+}
+
+// The numbers a command takes: their ranges, A first.
+struct Numbers {
+    std::array<layout::ArgumentRange, 2> Ranges{};
+    std::size_t Count = 0;
+};
+Numbers NumbersOf(Handler kind) {
+    const layout::CommandRow& row = *layout::CommandOf(kind);
+    return {{row.A, row.B}, static_cast<std::size_t>(row.Arguments)};
+}
+
+std::int32_t ValuesIn(const layout::ArgumentRange& range) {
+    return range.Max - range.Min + 1;
+}
+
+// Bytes a number of this range takes.
+std::size_t Width(const layout::ArgumentRange& range) {
+    return ValuesIn(range) > 256 ? 2 : 1;
 }
 
 } // namespace
@@ -31,9 +46,11 @@ const EventBytes& RowOf(EventKind kind) {
 bool EventReader::Next(Event& event) {
     if (At >= Size)
         return false;
-    const EventBytes& row = RowOf(Data[At]);
-    const EventKind kind = row.Kind;
-    const std::size_t operands = row.Operands;
+    const Handler kind = RowOf(Data[At]).Kind;
+    const Numbers numbers = NumbersOf(kind);
+    std::size_t operands = 0;
+    for (std::size_t i = 0; i < numbers.Count; ++i)
+        operands += Width(numbers.Ranges[i]);
     if (Size - At - 1 < operands) {
         At = Size;
         return false;
@@ -41,32 +58,26 @@ bool EventReader::Next(Event& event) {
     const std::uint8_t* bytes = Data + At + 1;
     At += 1 + operands;
     event = {kind, 0, 0};
-    if (kind == EventKind::Select)
-        event.A = 1 + bytes[0] % 12;
-    if (kind == EventKind::Color)
-        event.A = 1 + bytes[0] % tables::SchemeCount;
-    if (kind == EventKind::Click) {
-        event.A = Word(bytes) % BoardWidth;
-        event.B = Word(bytes + 2) % BoardHeight;
+    for (std::size_t i = 0; i < numbers.Count; ++i) {
+        const layout::ArgumentRange& range = numbers.Ranges[i];
+        std::int32_t raw = bytes[0];
+        if (Width(range) == 2)
+            raw += 256 * bytes[1];
+        bytes += Width(range);
+        (i == 0 ? event.A : event.B) = range.Min + raw % ValuesIn(range);
     }
     return true;
 }
 
 void AppendEvent(std::vector<std::uint8_t>& bytes, const Event& event) {
     bytes.push_back(RowOf(event.Kind).First);
-    switch (event.Kind) {
-    case EventKind::Select:
-    case EventKind::Color:
-        bytes.push_back(static_cast<std::uint8_t>(event.A - 1));
-        break;
-    case EventKind::Click:
-        for (const std::int32_t v : {event.A, event.B}) {
-            bytes.push_back(static_cast<std::uint8_t>(v % 256));
-            bytes.push_back(static_cast<std::uint8_t>(v / 256));
-        }
-        break;
-    default:
-        break;
+    const Numbers numbers = NumbersOf(event.Kind);
+    for (std::size_t i = 0; i < numbers.Count; ++i) {
+        const layout::ArgumentRange& range = numbers.Ranges[i];
+        const std::int32_t raw = (i == 0 ? event.A : event.B) - range.Min;
+        bytes.push_back(static_cast<std::uint8_t>(raw % 256));
+        if (Width(range) == 2)
+            bytes.push_back(static_cast<std::uint8_t>(raw / 256));
     }
 }
 

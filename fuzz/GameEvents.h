@@ -11,35 +11,36 @@
 namespace tarvex::fuzz {
 
 // The player's events (PlayerEvents.h), as the fuzzer's bytes stand for
-// them: one byte for the kind, then the event's own bytes. Every byte value is
-// some kind; ranges of different width weight the kinds like real play, mostly
-// selections, board clicks and ticks (a new game or a colour repaints the
-// board, which is slow and says little about the game). A select's byte b is
-// piece 1 + b % 12, a colour's scheme 1 + b % (the number of schemes); a click's four bytes are
+// them: one byte for the command, then one byte for each of its numbers whose
+// range (layout/Commands.h) has at most 256 values, two bytes (low first) for
+// a wider one. Every byte value is some command; ranges of different width
+// weight the commands like real play, mostly selections, board clicks and
+// ticks (a new game or a colour repaints the board, which is slow and says
+// little about the game). A number's bytes b stand for Min + b % (its range's
+// size): piece 1 + b % 12, scheme 1 + b % (the number of schemes), a click's
 // x = (b0 + 256 b1) % 435 and y = (b2 + 256 b3) % 441.
 using events::DescribeEvent;
 using events::Event;
-using events::EventKind;
 using events::PlayEvent;
+using layout::Handler;
 
 struct EventBytes {
-    EventKind Kind;
-    std::uint8_t First;    // the kind byte is First up to the next row's First - 1
-    std::uint8_t Operands; // bytes that follow it
+    Handler Kind;
+    std::uint8_t First; // the command byte is First up to the next row's First - 1
 };
 
 // clang-format off
 inline constexpr std::array<EventBytes, 10> EventTable{{
-    {.Kind = EventKind::Select,   .First = 0,   .Operands = 1},
-    {.Kind = EventKind::Click,    .First = 64,  .Operands = 4},
-    {.Kind = EventKind::Tick,     .First = 160, .Operands = 0},
-    {.Kind = EventKind::New,      .First = 232, .Operands = 0},
-    {.Kind = EventKind::Obstacle, .First = 236, .Operands = 0},
-    {.Kind = EventKind::Usual,    .First = 240, .Operands = 0},
-    {.Kind = EventKind::Color,    .First = 244, .Operands = 1},
-    {.Kind = EventKind::Activate, .First = 248, .Operands = 0},
-    {.Kind = EventKind::Help,     .First = 252, .Operands = 0},
-    {.Kind = EventKind::About,    .First = 254, .Operands = 0},
+    {.Kind = Handler::RedPieceClicked,   .First = 0},
+    {.Kind = Handler::BoardClicked,      .First = 64},
+    {.Kind = Handler::TimerTicked,       .First = 160},
+    {.Kind = Handler::StartNewGame,      .First = 232},
+    {.Kind = Handler::SetObstacleMode,   .First = 236},
+    {.Kind = Handler::SetUsualMode,      .First = 240},
+    {.Kind = Handler::ChooseColorScheme, .First = 244},
+    {.Kind = Handler::WindowActivated,   .First = 248},
+    {.Kind = Handler::ShowRules,         .First = 252},
+    {.Kind = Handler::ShowAbout,         .First = 254},
 }};
 // clang-format on
 

@@ -32,8 +32,8 @@ bool Convert(const std::filesystem::path& script, const std::filesystem::path& o
                       << parsed.Error.What << ": " << line << '\n';
             return false;
         }
-        if (const auto event = tarvex::sim::WindowEventOf(*parsed.Ok))
-            tarvex::fuzz::AppendEvent(bytes, *event);
+        if (parsed.Ok->What == tarvex::sim::Command::Kind::Event)
+            tarvex::fuzz::AppendEvent(bytes, parsed.Ok->Event);
     }
     std::ofstream out(outDir / script.stem(), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),

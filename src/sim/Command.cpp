@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Command.h"
 
-#include "tables/ColorSchemes.h"
+#include "layout/Commands.h"
 
 #include <array>
 #include <charconv>
@@ -30,31 +30,17 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     return words;
 }
 
-struct Syntax {
-    std::string_view Name;
+// The driver's own commands, beside the window's: dump takes nothing, board
+// a path.
+struct OwnCommand {
+    std::string_view Word;
     Command::Kind Kind;
-    std::size_t Numbers; // how many number words follow the name
     bool TakesPath;
-    std::int32_t Min;
-    std::int32_t MaxA;
-    std::int32_t MaxB;
-    std::optional<layout::EventKind> Event = {}; // the player's event it stands for
 };
-
-// clang-format off
-constexpr std::array<Syntax, 10> Commands{{
-    {.Name = "activate", .Kind = Command::Kind::Activate, .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0,   .Event = layout::EventKind::Activate},
-    {.Name = "new",      .Kind = Command::Kind::New,      .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0,   .Event = layout::EventKind::New},
-    {.Name = "select",   .Kind = Command::Kind::Select,   .Numbers = 1, .TakesPath = false, .Min = 1, .MaxA = 12,  .MaxB = 0,   .Event = layout::EventKind::Select},
-    {.Name = "click",    .Kind = Command::Kind::Click,    .Numbers = 2, .TakesPath = false, .Min = 0, .MaxA = 434, .MaxB = 440, .Event = layout::EventKind::Click},
-    {.Name = "tick",     .Kind = Command::Kind::Tick,     .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0,   .Event = layout::EventKind::Tick},
-    {.Name = "obstacle", .Kind = Command::Kind::Obstacle, .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0,   .Event = layout::EventKind::Obstacle},
-    {.Name = "usual",    .Kind = Command::Kind::Usual,    .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0,   .Event = layout::EventKind::Usual},
-    {.Name = "color",    .Kind = Command::Kind::Color,    .Numbers = 1, .TakesPath = false, .Min = 1, .MaxA = tables::SchemeCount, .MaxB = 0, .Event = layout::EventKind::Color},
-    {.Name = "dump",     .Kind = Command::Kind::Dump,     .Numbers = 0, .TakesPath = false, .Min = 0, .MaxA = 0,   .MaxB = 0},
-    {.Name = "board",    .Kind = Command::Kind::Board,    .Numbers = 0, .TakesPath = true,  .Min = 0, .MaxA = 0,   .MaxB = 0},
+constexpr std::array<OwnCommand, 2> OwnCommands{{
+    {.Word = "dump", .Kind = Command::Kind::Dump, .TakesPath = false},
+    {.Word = "board", .Kind = Command::Kind::Board, .TakesPath = true},
 }};
-// clang-format on
 
 ParseResult Fail(std::string what) {
     return {std::nullopt, {std::move(what)}};
@@ -82,42 +68,46 @@ std::optional<std::int64_t> ParseNumber(std::string_view word) {
 
 } // namespace
 
-std::optional<layout::WindowEvent> WindowEventOf(const Command& command) {
-    if (!command.Event)
-        return std::nullopt;
-    return layout::WindowEvent{*command.Event, command.A, command.B};
-}
-
 ParseResult ParseCommand(std::string_view line) {
     const auto words = SplitWords(line);
     if (words.empty() || words.front().front() == '#')
         return {Command{}, {}};
-    const Syntax* syntax = nullptr;
-    for (const auto& s : Commands)
-        if (s.Name == words.front())
-            syntax = &s;
-    if (syntax == nullptr)
-        return Fail("unknown command");
+    const std::string_view word = words.front();
+    for (const auto& own : OwnCommands) {
+        if (own.Word != word)
+            continue;
+        const std::size_t wanted = own.TakesPath ? 2 : 1;
+        if (words.size() < wanted)
+            return Fail("missing word");
+        if (words.size() > wanted)
+            return Fail("extra word");
+        Command command;
+        command.What = own.Kind;
+        if (own.TakesPath)
+            command.Path = std::string(words[1]);
+        return {command, {}};
+    }
 
-    const std::size_t wanted = 1 + syntax->Numbers + (syntax->TakesPath ? 1 : 0);
+    const layout::CommandRow* row = layout::CommandSpelled(word);
+    if (row == nullptr)
+        return Fail("unknown command");
+    const auto wanted = static_cast<std::size_t>(1 + row->Arguments);
     if (words.size() < wanted)
         return Fail("missing word");
     if (words.size() > wanted)
         return Fail("extra word");
 
     Command command;
-    command.What = syntax->Kind;
-    command.Event = syntax->Event;
-    if (syntax->TakesPath)
-        command.Path = std::string(words[1]);
-    for (std::size_t i = 0; i < syntax->Numbers; ++i) {
+    command.What = Command::Kind::Event;
+    command.Event.Kind = row->Command;
+    for (std::size_t i = 0; i + 1 < wanted; ++i) {
         const auto value = ParseNumber(words[1 + i]);
         if (!value)
             return Fail("not a number");
-        const std::int32_t max = i == 0 ? syntax->MaxA : syntax->MaxB;
-        if (*value < syntax->Min || *value > max)
+        const layout::ArgumentRange& range = i == 0 ? row->A : row->B;
+        if (*value < range.Min || *value > range.Max)
             return Fail("number out of range");
-        (i == 0 ? command.A : command.B) = static_cast<std::int32_t>(*value);
+        (i == 0 ? command.Event.A : command.Event.B) = static_cast<std::int32_t>(*value);
     }
     return {command, {}};
 }

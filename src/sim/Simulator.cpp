@@ -47,8 +47,8 @@ bool Simulator::RunLine(std::string_view line) {
         if (WriteBoardFiles && !WriteBoardPpm(TheGame.Image1Canvas, command.Path))
             return Fail("cannot write file", line);
         break;
-    default:
-        layout::RunEvent(TheGame, *WindowEventOf(command));
+    case Kind::Event:
+        layout::RunEvent(TheGame, command.Event);
         break;
     }
     return true;

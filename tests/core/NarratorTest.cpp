@@ -25,9 +25,7 @@ class Narrator : public GameFixture {
         layout::RunHandler(game, handler, x, y);
         return narrator.Tell(game, handler);
     }
-    std::string Select(std::int32_t piece) {
-        return Run(Handler::RedPieceClicked, RedImageOf(piece));
-    }
+    std::string Select(std::int32_t piece) { return Run(Handler::RedPieceClicked, piece); }
     std::string Press(Cell cell) {
         return Run(Handler::BoardClicked, board::CellMiddleX(cell), board::CellMiddleY(cell));
     }

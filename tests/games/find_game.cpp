@@ -24,9 +24,9 @@
 #include "QuietHost.h"
 #include "RecordingHost.h"
 #include "TurnRows.h"
+#include "layout/Handlers.h"
 #include "layout/WindowEvents.h"
 #include "tables/AdvanceCandidates.h"
-#include "tables/ColorSchemes.h"
 #include "tables/CornerMoves.h"
 #include "tables/EndgameRules.h"
 #include "tables/KnightSteps.h"
@@ -331,22 +331,8 @@ void PlayLine(Game& game, const std::string& line) {
     std::int32_t a = 0;
     std::int32_t b = 0;
     words >> word >> a >> b;
-    if (word == "select")
-        game.RedPieceClicked(a);
-    else if (word == "click")
-        game.BoardClicked(a, b);
-    else if (word == "tick" && game.Timer1.Enabled)
-        game.TimerTicked();
-    else if (word == "new")
-        game.StartNewGame();
-    else if (word == "obstacle")
-        game.SetObstacleMode();
-    else if (word == "usual")
-        game.SetUsualMode();
-    else if (word == "activate")
-        game.WindowActivated();
-    else if (word == "color" && tables::SchemeNumbered(a) != nullptr)
-        game.ChooseColorScheme(a);
+    if (const layout::CommandRow* row = layout::CommandSpelled(word))
+        layout::RunHandler(game, row->Command, a, b);
 }
 
 // A new game as tarvex-sim starts it, then the prefix.

@@ -140,12 +140,13 @@ bool PlayScript(const std::string& path, Script& s) {
     bool newSinceSelection = false;
     for (std::string line; std::getline(file, line);) {
         const auto parsed = sim::ParseCommand(line);
-        using Kind = sim::Command::Kind;
-        const Kind kind = parsed.Ok ? parsed.Ok->What : Kind::Dump;
+        using layout::Handler;
+        const bool windowEvent = parsed.Ok && parsed.Ok->What == sim::Command::Kind::Event;
+        const Handler kind = windowEvent ? parsed.Ok->Event.Kind : Handler::None;
         const Game& state = simulator.State();
-        const bool turn = parsed.Ok && kind == Kind::Tick && state.Timer1.Enabled;
+        const bool turn = kind == Handler::TimerTicked && state.Timer1.Enabled;
         // Copies of the game (with its board bitmap) only where they are read.
-        const bool click = parsed.Ok && kind == Kind::Click;
+        const bool click = kind == Handler::BoardClicked;
         std::optional<Game> copy;
         std::optional<Game> earlier;
         if (turn || click)
@@ -158,16 +159,16 @@ bool PlayScript(const std::string& path, Script& s) {
             return false;
         if (!parsed.Ok)
             continue;
-        if (kind == Kind::Select)
+        if (kind == Handler::RedPieceClicked)
             newSinceSelection = false;
-        if (kind == Kind::New)
+        if (kind == Handler::StartNewGame)
             newSinceSelection = true;
-        if (kind == Kind::Color) {
+        if (kind == Handler::ChooseColorScheme) {
             ++s.Rows[{"color", std::to_string(state.ChosenColor)}];
             if (state.MoveCount > 0 && state.GameOver == 0)
                 ++s.Rows[{"color", "mid-game"}];
         }
-        if (kind == Kind::Click) {
+        if (kind == Handler::BoardClicked) {
             const std::string refusal = Refusal(before, state, newSinceSelection);
             if (!refusal.empty())
                 ++s.Rows[{"refused", refusal}];

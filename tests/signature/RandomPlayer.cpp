@@ -7,7 +7,7 @@
 namespace tarvex::random {
 
 using events::Event;
-using events::EventKind;
+using layout::Handler;
 
 RandomPlayer::RandomPlayer(std::uint64_t seed, const Mix& mix) : Rng(seed), Weights(mix) {
     WeightSum = mix.Move + mix.Click + mix.Select + mix.Tick + mix.Mode + mix.Color + mix.Activate +
@@ -28,10 +28,10 @@ Event RandomPlayer::Next(const Game& game) {
     if (Queue.empty() && Pending == Step::TargetClick) {
         if (LooksLeft > 0 && !SeesGoodTarget(game)) {
             --LooksLeft;
-            return {EventKind::Select, ChoosePiece(game)};
+            return {Handler::RedPieceClicked, ChoosePiece(game)};
         }
         Pending = Step::None;
-        Queue.push_back({EventKind::Tick});
+        Queue.push_back({Handler::TimerTicked});
         return TargetClick(game);
     }
     if (Queue.empty()) {
@@ -50,11 +50,11 @@ Event RandomPlayer::Next(const Game& game) {
 }
 
 void RandomPlayer::StartGame() {
-    Queue.push_back({EventKind::New});
+    Queue.push_back({Handler::StartNewGame});
     if (Rng.OneIn(4))
         Queue.push_back(AnyScheme());
     if (Rng.OneIn(2))
-        Queue.push_back({Rng.OneIn(2) ? EventKind::Obstacle : EventKind::Usual});
+        Queue.push_back({Rng.OneIn(2) ? Handler::SetObstacleMode : Handler::SetUsualMode});
     Drive = Rng.Below(16) < Weights.ThinkingOf16 ? Thinking : Rng.Below(Thinking);
     GameLength = Rng.OneIn(Weights.CutOneIn) ? 1 + Rng.Below(MaxGameEvents) : MaxGameEvents;
     AfterResult = Rng.Below(4);
@@ -73,33 +73,33 @@ void RandomPlayer::ChooseStep(const Game& game) {
     };
     if (pick < Weights.Move && Drive == Thinking) {
         const auto move = Thinker.Best(game, 1 + static_cast<std::int32_t>(Rng.Below(12)));
-        Queue.push_back({EventKind::Tick});
+        Queue.push_back({Handler::TimerTicked});
         if (move.Piece == 0) {
             Queue.push_back(ClickAnywhere());
         } else {
             Queue.push_back(ClickInCell(game, move.To));
-            Queue.push_back({EventKind::Select, move.Piece});
+            Queue.push_back({Handler::RedPieceClicked, move.Piece});
         }
     } else if (take(Weights.Move)) {
-        Queue.push_back({EventKind::Select, ChoosePiece(game)});
+        Queue.push_back({Handler::RedPieceClicked, ChoosePiece(game)});
         Pending = Step::TargetClick;
         LooksLeft = Drive > 0 ? Drive - 1 : 0;
     } else if (take(Weights.Click)) {
         if (!Rng.OneIn(4))
-            Queue.push_back({EventKind::Tick});
+            Queue.push_back({Handler::TimerTicked});
         Queue.push_back(ClickAnywhere());
     } else if (take(Weights.Select)) {
-        Queue.push_back({EventKind::Select, 1 + static_cast<std::int32_t>(Rng.Below(12))});
+        Queue.push_back({Handler::RedPieceClicked, 1 + static_cast<std::int32_t>(Rng.Below(12))});
     } else if (take(Weights.Tick)) {
-        Queue.push_back({EventKind::Tick});
+        Queue.push_back({Handler::TimerTicked});
     } else if (take(Weights.Mode)) {
-        Queue.push_back({Rng.OneIn(2) ? EventKind::Obstacle : EventKind::Usual});
+        Queue.push_back({Rng.OneIn(2) ? Handler::SetObstacleMode : Handler::SetUsualMode});
     } else if (take(Weights.Color)) {
         Queue.push_back(AnyScheme());
     } else if (take(Weights.Activate)) {
-        Queue.push_back({EventKind::Activate});
+        Queue.push_back({Handler::WindowActivated});
     } else {
-        Queue.push_back({Rng.OneIn(2) ? EventKind::Help : EventKind::About});
+        Queue.push_back({Rng.OneIn(2) ? Handler::ShowRules : Handler::ShowAbout});
     }
 }
 
@@ -161,14 +161,14 @@ Event RandomPlayer::TargetClick(const Game& game) {
 }
 
 Event RandomPlayer::AnyScheme() {
-    return {EventKind::Color, 1 + static_cast<std::int32_t>(
-                                      Rng.Below(static_cast<std::uint32_t>(tables::SchemeCount)))};
+    return {Handler::ChooseColorScheme, 1 + static_cast<std::int32_t>(Rng.Below(
+                                                static_cast<std::uint32_t>(tables::SchemeCount)))};
 }
 
 Event RandomPlayer::ClickAnywhere() {
     const auto x = static_cast<std::int32_t>(Rng.Below(BoardWidth));
     const auto y = static_cast<std::int32_t>(Rng.Below(BoardHeight));
-    return {EventKind::Click, x, y};
+    return {Handler::BoardClicked, x, y};
 }
 
 // A point of the cell's window, which runs strictly between CellLeft and
@@ -176,7 +176,7 @@ Event RandomPlayer::ClickAnywhere() {
 Event RandomPlayer::ClickInCell(const Game& game, Cell cell) {
     const std::int32_t x = game.CellLeft[cell] + 1 + static_cast<std::int32_t>(Rng.Below(38));
     const std::int32_t y = game.CellTop[cell] + 1 + static_cast<std::int32_t>(Rng.Below(38));
-    return {EventKind::Click, x, y};
+    return {Handler::BoardClicked, x, y};
 }
 
 } // namespace tarvex::random

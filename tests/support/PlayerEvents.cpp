@@ -1,36 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlayerEvents.h"
 
+#include "layout/Commands.h"
+#include "layout/MainWindowLayout.h"
+
+#include <string_view>
+
 namespace tarvex::events {
 
 void PlayEvent(Game& game, const Event& event) {
     layout::RunEvent(game, event);
 }
 
-std::string DescribeEvent(const Event& event) {
-    switch (event.Kind) {
-    case EventKind::Select:
-        return "select " + std::to_string(event.A);
-    case EventKind::Click:
-        return "click " + std::to_string(event.A) + " " + std::to_string(event.B);
-    case EventKind::Tick:
-        return "tick";
-    case EventKind::New:
-        return "new";
-    case EventKind::Obstacle:
-        return "obstacle";
-    case EventKind::Usual:
-        return "usual";
-    case EventKind::Color:
-        return "color " + std::to_string(event.A);
-    case EventKind::Activate:
-        return "activate";
-    case EventKind::Help:
-        return "# Info > Help (no tarvex-sim command; changes no game state)";
-    case EventKind::About:
-        return "# Info > About (no tarvex-sim command; changes no game state)";
+namespace {
+// The captions of the menus down to the item that runs `kind`: "Info > Help".
+std::string MenuPath(layout::Handler kind) {
+    std::string path;
+    std::string_view name;
+    for (const auto& item : layout::MainMenu)
+        if (item.OnClick == kind)
+            name = item.Name;
+    while (!name.empty()) {
+        const layout::MenuItem* found = nullptr;
+        for (const auto& item : layout::MainMenu)
+            if (item.Name == name)
+                found = &item;
+        if (found == nullptr)
+            break;
+        path =
+            path.empty() ? std::string(found->Caption) : std::string(found->Caption) + " > " + path;
+        name = found->Parent;
     }
-    return "#";
+    return path;
+}
+} // namespace
+
+std::string DescribeEvent(const Event& event) {
+    const layout::CommandRow* row = layout::CommandOf(event.Kind);
+    if (row == nullptr)
+        return "#";
+    if (row->ScriptWord.empty())
+        return "# " + MenuPath(event.Kind) + " (no tarvex-sim command; changes no game state)";
+    std::string line(row->ScriptWord);
+    if (row->Arguments >= 1)
+        line += " " + std::to_string(event.A);
+    if (row->Arguments >= 2)
+        line += " " + std::to_string(event.B);
+    return line;
 }
 
 } // namespace tarvex::events

@@ -11,7 +11,6 @@ namespace tarvex::events {
 
 // The player's events on the main window, as the fuzzers, the determinism
 // signature and the soak play them: the core's window events.
-using EventKind = layout::EventKind;
 using Event = layout::WindowEvent;
 
 // Plays the event on the game as the main window would deliver it: a tick
@@ -19,8 +18,8 @@ using Event = layout::WindowEvent;
 void PlayEvent(Game& game, const Event& event);
 
 // The event as a line of a tarvex-sim script ("select 4", "click 280 240",
-// "tick"; a comment for Help and About, which the driver has no command for),
-// so that a failing run reads as a script to replay.
+// "tick"; a comment naming the menu item for a command the driver has not,
+// Help and About), so that a failing run reads as a script to replay.
 std::string DescribeEvent(const Event& event);
 
 } // namespace tarvex::events

@@ -19,7 +19,7 @@ Press PressAt(const Game& game, std::int32_t x, std::int32_t y) {
         return {row->Event, x, y};
     if (row->Event == layout::Handler::None)
         return {};
-    return {row->Event, row->ImageNumber, 0};
+    return {row->Event, RedPieceOf(row->ImageNumber), 0};
 }
 
 void PressBoard(Game& game, std::int32_t x, std::int32_t y) {

@@ -23,7 +23,7 @@ namespace tarvex::board {
 // uppermost shown picture under the point takes it (a red knight selects
 // itself, a green knight or a crossed-out mark does nothing), the board only
 // where no picture is. For BoardClicked, X and Y are the board pixels; for
-// RedPieceClicked, X is the image number.
+// RedPieceClicked, X is the piece 1..12.
 struct Press {
     layout::Handler Handler = layout::Handler::None;
     std::int32_t X = 0;

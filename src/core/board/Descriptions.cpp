@@ -27,7 +27,7 @@ std::optional<Cell> SelectedKnightCell(const Game& game) {
     const std::int32_t image = RedImageOf(piece);
     const auto cell = CellOfImage(game.Image[static_cast<std::size_t>(image)]);
     if (!cell || PressAt(game, CellMiddleX(*cell), CellMiddleY(*cell)) !=
-                     Press{layout::Handler::RedPieceClicked, image, 0})
+                     Press{layout::Handler::RedPieceClicked, piece, 0})
         return std::nullopt;
     return cell;
 }
@@ -35,7 +35,7 @@ std::optional<Cell> SelectedKnightCell(const Game& game) {
 std::string DescribeCell(const Game& game, Cell cell) {
     const Press press = PressAt(game, CellMiddleX(cell), CellMiddleY(cell));
     if (press.Handler == layout::Handler::RedPieceClicked) {
-        const std::int32_t piece = RedPieceOf(press.X);
+        const std::int32_t piece = press.X;
         std::string text = "red knight ";
         text += std::to_string(piece);
         if (SelectedKnightCell(game) == cell)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "../Game.h"
-#include "../tables/ColorSchemes.h"
+#include "Commands.h"
 #include "LayoutTypes.h"
 #include "MainWindowLayout.h"
 
@@ -42,58 +42,14 @@ constexpr bool ModeOn(const GameState& state, Handler handler) {
     return handler == Handler::SetUsualMode ? state.UsualMode == 1 : state.UsualMode == 0;
 }
 
-// Runs what a control's event does in the game. For BoardClicked, x and y are
-// the point in board pixels; for RedPieceClicked, x is the image number
-// 14..25; for ChooseColorScheme, x is the scheme's number (a number no scheme
-// has does nothing). A tick reaches the game only while its Timer1 is enabled: the
-// window's timer mirrors it, and a tick that was already queued when the game
-// disabled it is dropped. CloseInfoDialog and None are the window's own
-// business and do nothing here. Every front end, the driver and the test tools
-// call the game through this.
+// Runs what a control's event does in the game (its row of Commands): for
+// BoardClicked, x and y are the point in board pixels; for RedPieceClicked, x
+// is the piece 1..12; for ChooseColorScheme, x is the scheme's number. A
+// number out of the command's range runs nothing, and neither does None.
+// Every front end, the driver and the test tools call the game through this.
 inline void RunHandler(Game& game, Handler handler, std::int32_t x = 0, std::int32_t y = 0) {
-    switch (handler) {
-    case Handler::WindowCreated:
-        game.WindowCreated();
-        break;
-    case Handler::WindowActivated:
-        game.WindowActivated();
-        break;
-    case Handler::StartNewGame:
-        game.StartNewGame();
-        break;
-    case Handler::ExitProgram:
-        game.ExitProgram();
-        break;
-    case Handler::SetObstacleMode:
-        game.SetObstacleMode();
-        break;
-    case Handler::SetUsualMode:
-        game.SetUsualMode();
-        break;
-    case Handler::ChooseColorScheme:
-        if (tables::SchemeNumbered(x) != nullptr)
-            game.ChooseColorScheme(x);
-        break;
-    case Handler::ShowRules:
-        game.ShowRules();
-        break;
-    case Handler::ShowAbout:
-        game.ShowAbout();
-        break;
-    case Handler::BoardClicked:
-        game.BoardClicked(x, y);
-        break;
-    case Handler::RedPieceClicked:
-        game.RedPieceClicked(RedPieceOf(x));
-        break;
-    case Handler::TimerTicked:
-        if (game.Timer1.Enabled)
-            game.TimerTicked();
-        break;
-    case Handler::CloseInfoDialog:
-    case Handler::None:
-        break;
-    }
+    if (const CommandRow* row = CommandOf(handler); row != nullptr && InRange(*row, x, y))
+        row->Run(game, x, y);
 }
 
 } // namespace tarvex::layout

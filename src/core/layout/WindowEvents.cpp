@@ -11,70 +11,33 @@ namespace tarvex::layout {
 
 namespace {
 
-// The controls of the main window an event touches.
-constexpr Handler OnBoard = HandlerOf("Image1");
-constexpr Handler OnRedPiece = HandlerOf("Image14"); // the same for Image14..Image25
-constexpr Handler OnTimer = HandlerOf("Timer1");
-constexpr Handler OnNew = HandlerOf("Button1");
-constexpr Handler OnObstacle = HandlerOf("Button3");
-constexpr Handler OnUsual = HandlerOf("Button4");
-constexpr Handler OnColor = HandlerOf(tables::ColorSchemes.front().MenuName); // every scheme's item
-constexpr Handler OnHelp = HandlerOf("Help1");
-constexpr Handler OnAbout = HandlerOf("About1");
-
-constexpr bool EveryRedPieceRunsTheSameHandler() {
-    for (std::int32_t piece = 1; piece <= 12; ++piece)
-        if (MainControls[static_cast<std::size_t>(RedImageOf(piece) - 1)].Event != OnRedPiece)
+// The controls of the main window run the commands the events name: every red
+// piece selects itself, every colour scheme's item chooses its scheme.
+constexpr bool EveryRedPieceSelectsItself() {
+    for (std::int32_t piece = 1; piece <= RedPieceCount; ++piece)
+        if (MainControls[static_cast<std::size_t>(RedImageOf(piece) - 1)].Event !=
+            Handler::RedPieceClicked)
             return false;
     return true;
 }
-static_assert(EveryRedPieceRunsTheSameHandler());
+static_assert(EveryRedPieceSelectsItself());
 
-constexpr bool EverySchemeRunsTheSameHandler() {
+constexpr bool EverySchemeChoosesItself() {
     for (const auto& scheme : tables::ColorSchemes)
-        if (HandlerOf(scheme.MenuName) != OnColor ||
+        if (HandlerOf(scheme.MenuName) != Handler::ChooseColorScheme ||
             ArgumentOf(scheme.MenuName) != scheme.BoardColor)
             return false;
     return true;
 }
-static_assert(EverySchemeRunsTheSameHandler());
+static_assert(EverySchemeChoosesItself());
+
+static_assert(HandlerOf("Image1") == Handler::BoardClicked);
+static_assert(HandlerOf("Timer1") == Handler::TimerTicked);
 
 } // namespace
 
 void RunEvent(Game& game, const WindowEvent& event) {
-    switch (event.Kind) {
-    case EventKind::Select:
-        if (event.A >= 1 && event.A <= 12)
-            RunHandler(game, OnRedPiece, RedImageOf(event.A));
-        break;
-    case EventKind::Click:
-        RunHandler(game, OnBoard, event.A, event.B);
-        break;
-    case EventKind::Tick:
-        RunHandler(game, OnTimer);
-        break;
-    case EventKind::New:
-        RunHandler(game, OnNew);
-        break;
-    case EventKind::Obstacle:
-        RunHandler(game, OnObstacle);
-        break;
-    case EventKind::Usual:
-        RunHandler(game, OnUsual);
-        break;
-    case EventKind::Color:
-        RunHandler(game, OnColor, event.A);
-        break;
-    case EventKind::Activate:
-        RunHandler(game, MainWindow.OnActivate);
-        break;
-    case EventKind::Help:
-        RunHandler(game, OnHelp);
-        break;
-    case EventKind::About:
-        RunHandler(game, OnAbout);
-        break;
-    }
+    RunHandler(game, event.Kind, event.A, event.B);
 }
 
 void OpenMainWindow(Game& game) {
