@@ -9,10 +9,7 @@ namespace tarvex {
 // this turn; then the end of the game is checked and, in obstacle mode after
 // the 30th move, the crossed-out marks walk on.
 void Game::ComputerTurn() {
-    AdvanceStop = 0;
-    AdvanceTries = 0;
-    ComputerMoved = 0;
-    Timer1.Enabled = false;
+    BeginTurn();
     ContinueManoeuvre();
     if (ComputerMoved == 0)
         PieceAdvanceLoop();
@@ -25,6 +22,15 @@ void Game::ComputerTurn() {
     CheckGameEnd();
     if (UsualMode == 0 && MoveCount > 30)
         AdvanceObstacles();
+}
+
+// Nothing has moved yet in this turn, and Timer1 is off until the next click.
+void Game::BeginTurn() {
+    AdvanceStop = 0;
+    AdvanceTries = 0;
+    ComputerMoved = 0;
+    Timer1.Enabled = false;
+    Turn = {};
 }
 
 // The piece advance: at most 13 passes over the 12 pieces, ending after the
@@ -51,7 +57,7 @@ bool Game::ComputerCanMove(Cell from, Cell to) const {
 
 // Every rule set moves a green piece through here, so that the grids and the
 // piece's image always agree.
-std::int32_t Game::MoveComputerPiece(Cell from, Cell to) {
+std::int32_t Game::MoveComputerPiece(Cell from, Cell to, RuleSet set, std::int32_t row) {
     const std::int32_t piece = CellPiece[from];
     CellState[from] = csEmpty;
     CellPiece[from] = 0;
@@ -65,6 +71,10 @@ std::int32_t Game::MoveComputerPiece(Cell from, Cell to) {
         image.Top += MoveDY;
     }
     ComputerMoved = 1;
+    Turn.Set = set;
+    Turn.Row = row;
+    Turn.From = from;
+    Turn.To = to;
     return piece;
 }
 

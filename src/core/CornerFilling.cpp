@@ -16,7 +16,7 @@ void Game::FillCorner() {
         ToCol = move.To.Col;
         ToRow = move.To.Row;
         if (ComputerCanMove(move.From, move.To))
-            MovePiece = MoveComputerPiece(move.From, move.To);
+            MovePiece = MoveComputerPiece(move.From, move.To, RuleSet::Corner, move.Row);
     }
     // The pull-in that follows starts from zero offsets.
     MoveDX = 0;

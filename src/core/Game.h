@@ -7,6 +7,7 @@
 #include "GameState.h"
 #include "Grids.h"
 #include "ImageData.h"
+#include "TurnRecord.h"
 
 #include <cstdint>
 
@@ -72,6 +73,10 @@ class Game : public GameState {
     void RedPieceClicked(std::int32_t piece);
     void TimerTicked() { ComputerTurn(); } // Timer1: the computer's turn
 
+    // Which rule set and row moved in the computer's last turn, and which
+    // pending steps it dropped.
+    const TurnRecord& LastTurn() const { return Turn; }
+
     // --- Board model and new game ---------------------------------------------
     void NewGame();
     void ResetBoard();
@@ -91,14 +96,16 @@ class Game : public GameState {
 
     // --- The computer's turn --------------------------------------------------
     void ComputerTurn();
+    void BeginTurn();
     void PieceAdvanceLoop();
     void NextPieceCursor();
     // A green piece stands on `from` and `to` is free.
     bool ComputerCanMove(Cell from, Cell to) const;
     // Moves the green piece on `from` to `to` in both grids and on screen,
-    // sets MoveDX, MoveDY and ComputerMoved, and returns the piece's image
-    // number. The caller has checked the cells.
-    std::int32_t MoveComputerPiece(Cell from, Cell to);
+    // sets MoveDX, MoveDY and ComputerMoved, records the rule set and row that
+    // made the move, and returns the piece's image number. The caller has
+    // checked the cells.
+    std::int32_t MoveComputerPiece(Cell from, Cell to, RuleSet set, std::int32_t row);
     void AdvancePiece();
     void ProbeAdvance();
     void FillCorner();
@@ -118,6 +125,7 @@ class Game : public GameState {
 
   private:
     GameHost& Host;
+    TurnRecord Turn;
 };
 
 } // namespace tarvex

@@ -17,9 +17,10 @@ void Game::ContinueManoeuvre() {
             continue;
         if (!ComputerCanMove(step.From, step.To)) {
             Manoeuvre[step.Flag] = 0;
+            Turn.Drop(step.Step);
             continue;
         }
-        MovePiece = MoveComputerPiece(step.From, step.To);
+        MovePiece = MoveComputerPiece(step.From, step.To, RuleSet::Step, step.Step);
         Manoeuvre[step.Flag] = step.FlagAfter;
     }
 }

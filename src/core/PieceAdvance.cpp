@@ -37,7 +37,7 @@ void Game::ProbeAdvance() {
         const Cell to{c + candidate.ColChange, r + candidate.RowChange};
         if (CellState[to] != csEmpty)
             continue;
-        MoveComputerPiece({c, r}, to);
+        MoveComputerPiece({c, r}, to, RuleSet::Advance, candidate.Number);
     }
     if (ComputerMoved == 0) {
         MoveDX = 0;

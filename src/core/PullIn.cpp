@@ -55,7 +55,8 @@ void Game::TryPullMove() {
             break;
         if (PullTargets[static_cast<std::size_t>(test.Entry - 1)] != PullSource)
             continue;
-        MoveComputerPiece({c, r}, {c + test.ColChange, r + test.RowChange});
+        MoveComputerPiece({c, r}, {c + test.ColChange, r + test.RowChange}, RuleSet::Pull,
+                          test.Test);
     }
 }
 

@@ -12,42 +12,54 @@ namespace {
 class EndgameRules : public GameFixture {
   protected:
     void Start() {
-        game.ComputerMoved = 0;
+        game.BeginTurn();
         game.StartManoeuvre();
     }
-    bool Fits(const tables::EndgameRule& r) const {
-        return r.HasMove && game.CellState[r.Empty] == csEmpty &&
-               game.CellState[r.Computer] == csComputer && game.CellState[r.From] == csComputer &&
-               game.CellState[r.To] == csEmpty;
+    bool Made(const tables::EndgameRule& rule) const {
+        return game.LastTurn().Set == RuleSet::Rule && game.LastTurn().Row == rule.Rule;
     }
-};
-
-// Each rule with its pieces and free cells, every earlier rule that would
-// also fit spoilt by a red piece on a cell this rule does not use.
-TEST_F(EndgameRules, EveryRuleMakesItsMoveWhenItIsTheFirstThatFits) {
-    for (const auto& rule : tables::EndgameRules) {
-        if (!rule.HasMove)
-            continue;
-        SCOPED_TRACE(::testing::Message() << "endgame rule " << rule.Rule);
+    // One of the rule's tested cells spoilt: a red piece on its Empty cell,
+    // or no green piece on its Computer cell.
+    enum class Spoil { None, Empty, Computer };
+    // A board on which `rule` is the first endgame rule that applies: its
+    // green pieces (image 2 on its Computer cell; image 3 on its source when
+    // that is another cell) and every earlier rule that would also apply
+    // spoilt by a red piece on a cell this rule does not use. Returns the
+    // image the rule moves.
+    std::int32_t SetUpFor(const tables::EndgameRule& rule, Spoil spoil = Spoil::None) {
         ClearBoard();
-        PlaceGreen(2, rule.Computer);
+        if (spoil != Spoil::Computer)
+            PlaceGreen(2, rule.Computer);
         const std::int32_t moved = rule.From == rule.Computer ? 2 : 3;
         if (moved == 3)
             PlaceGreen(3, rule.From);
         std::int32_t red = 1;
+        if (spoil == Spoil::Empty)
+            PlaceRed(red++, rule.Empty);
         const auto used = [&](Cell c) {
             return c == rule.Empty || c == rule.Computer || c == rule.From || c == rule.To;
         };
         for (const auto& earlier : tables::EndgameRules) {
             if (earlier.Rule == rule.Rule)
                 break;
-            if (!Fits(earlier))
+            if (!tables::Applies(earlier, game.CellState))
                 continue;
-            ASSERT_FALSE(used(earlier.Empty) && used(earlier.To)) << "rule " << earlier.Rule;
+            EXPECT_FALSE(used(earlier.Empty) && used(earlier.To)) << "rule " << earlier.Rule;
             PlaceRed(red++, used(earlier.Empty) ? earlier.To : earlier.Empty);
         }
+        return moved;
+    }
+};
+
+TEST_F(EndgameRules, EveryRuleMakesItsMoveWhenItIsTheFirstThatFits) {
+    for (const auto& rule : tables::EndgameRules) {
+        if (!rule.HasMove)
+            continue;
+        SCOPED_TRACE(::testing::Message() << "endgame rule " << rule.Rule);
+        const std::int32_t moved = SetUpFor(rule);
         Start();
         EXPECT_EQ(game.ComputerMoved, 1);
+        EXPECT_TRUE(Made(rule));
         EXPECT_EQ(game.CellState[rule.From], csEmpty);
         EXPECT_EQ(game.CellPiece[rule.From], 0);
         EXPECT_EQ(game.CellState[rule.To], csComputer);
@@ -63,6 +75,27 @@ TEST_F(EndgameRules, EveryRuleMakesItsMoveWhenItIsTheFirstThatFits) {
             EXPECT_EQ(NonZeroFlags(), 0);
         }
         EXPECT_TRUE(ImagesMatchGrids(game));
+    }
+}
+
+// The same boards with one of the rule's tested cells spoilt: a red piece on
+// its Empty cell, or no green piece on its Computer cell when the rule moves
+// another piece. Then the rule does not apply, whatever else may move.
+TEST_F(EndgameRules, EveryRuleNeedsItsEmptyAndComputerCells) {
+    for (const auto& rule : tables::EndgameRules) {
+        if (!rule.HasMove)
+            continue;
+        SCOPED_TRACE(::testing::Message() << "endgame rule " << rule.Rule);
+        SetUpFor(rule, Spoil::Empty);
+        Start();
+        EXPECT_FALSE(Made(rule)) << "with a red piece on its Empty cell";
+        game.Manoeuvre.fill(0);
+        if (rule.Computer != rule.From) {
+            SetUpFor(rule, Spoil::Computer);
+            Start();
+            EXPECT_FALSE(Made(rule)) << "without a green piece on its Computer cell";
+            game.Manoeuvre.fill(0);
+        }
     }
 }
 
@@ -198,6 +231,7 @@ TEST_F(EndgameRules, NothingHappensOnceAPieceHasMoved) {
     ClearBoard();
     PlaceGreen(2, {9, 6});
     const auto before = game.Image;
+    game.BeginTurn();
     game.ComputerMoved = 1;
     game.StartManoeuvre();
     EXPECT_TRUE(game.Image == before);

@@ -108,7 +108,7 @@ TEST_F(GameFixture, AGreenPieceMovesOnlyFromItsCellToAFreeOneAndItsImageFollows)
          {Try{{6, 6}, {8, 7}}, Try{{7, 7}, {6, 6}}, Try{{7, 7}, {8, 5}}, Try{{7, 7}, {7, 7}}})
         EXPECT_FALSE(game.ComputerCanMove(t.From, t.To));
     ASSERT_TRUE(game.ComputerCanMove({7, 7}, {9, 6}));
-    EXPECT_EQ(game.MoveComputerPiece({7, 7}, {9, 6}), 4);
+    EXPECT_EQ(game.MoveComputerPiece({7, 7}, {9, 6}, RuleSet::Rule, 28), 4);
     EXPECT_EQ(game.ComputerMoved, 1);
     EXPECT_EQ(game.MoveDX, 80);
     EXPECT_EQ(game.MoveDY, -40);

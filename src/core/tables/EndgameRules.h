@@ -2,7 +2,9 @@
 #pragma once
 
 #include "../Cell.h"
+#include "../CellState.h"
 #include "../GameState.h"
+#include "../Grids.h"
 #include "ManoeuvreSteps.h"
 
 #include <array>
@@ -74,6 +76,32 @@ inline constexpr std::array<EndgameRule, 37> EndgameRules{{
     {.Rule = 37, .Empty = {10, 8}, .Computer = {9, 6},  .From = {9, 6},  .To = {10, 8}, .MoveDX = 40,  .MoveDY = 80},
 }};
 // clang-format on
+
+// What a rule asks of the board: its Computer cell and the source of its move
+// hold green pieces, its Empty cell and the target of its move are free. The
+// rule code, the tests and the search tools all read the condition here.
+struct RuleCells {
+    std::array<Cell, 2> Green;
+    std::array<Cell, 2> Free;
+};
+constexpr RuleCells CellsOf(const EndgameRule& r) {
+    return {.Green = {r.Computer, r.From}, .Free = {r.Empty, r.To}};
+}
+
+// True when the rule would move on this board (CellState); a rule without a
+// move never does.
+inline bool Applies(const EndgameRule& rule, const Grid& cells) {
+    if (!rule.HasMove)
+        return false;
+    const RuleCells need = CellsOf(rule);
+    for (const Cell c : need.Green)
+        if (cells[c] != csComputer)
+            return false;
+    for (const Cell c : need.Free)
+        if (cells[c] != csEmpty)
+            return false;
+    return true;
+}
 
 // A rule that sets a flag leaves the piece where the flag's pending step
 // starts; in the one manoeuvre that moves another piece, the step brings the
