@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TurnRows.h"
 
-#include "CellState.h"
 #include "GameStateFields.h"
 #include "tables/AdvanceCandidates.h"
 #include "tables/CornerMoves.h"
@@ -17,34 +16,6 @@ namespace tarvex::games {
 
 namespace {
 
-std::int32_t FirstApplyingRule(const Game& g) {
-    for (const auto& rule : tables::EndgameRules)
-        if (rule.HasMove && g.CellState[rule.Empty] == csEmpty &&
-            g.CellState[rule.Computer] == csComputer && g.CellState[rule.From] == csComputer &&
-            g.CellState[rule.To] == csEmpty)
-            return rule.Rule;
-    return 0;
-}
-
-// The cell of green image `piece` on a board.
-Cell CellOfPiece(const Grid& states, const Grid& pieces, std::int32_t piece) {
-    for (std::int32_t c = FirstPlayable; c <= LastPlayable; ++c)
-        for (std::int32_t r = FirstPlayable; r <= LastPlayable; ++r)
-            if (states.At(c, r) == csComputer && pieces.At(c, r) == piece)
-                return {c, r};
-    return {};
-}
-
-// The candidate that moved a piece from `from` to `to`: the first whose
-// condition holds there and whose move it was (1 and 3, 2 and 4 share a move).
-std::int32_t AdvanceCandidateOf(Cell from, Cell to) {
-    for (const auto& candidate : tables::AdvanceCandidates)
-        if (candidate.Condition(from.Col, from.Row) &&
-            to == Cell{from.Col + candidate.ColChange, from.Row + candidate.RowChange})
-            return candidate.Number;
-    return 0;
-}
-
 std::string CellText(Cell c) {
     std::ostringstream text;
     text << '(' << c.Col << ',' << c.Row << ')';
@@ -57,76 +28,7 @@ std::string PullItem(std::int32_t test, Cell from, Cell to) {
 
 } // namespace
 
-TurnRow PlayCascade(Game& g) {
-    g.AdvanceStop = 0;
-    g.AdvanceTries = 0;
-    g.ComputerMoved = 0;
-    g.Timer1.Enabled = false;
-
-    // The pending step: the first whose flag holds its value. A step made
-    // leaves its source empty; one dropped leaves its flag 0 and moves nothing.
-    TurnRow turn;
-    const auto flags = g.Manoeuvre;
-    const Grid states = g.CellState;
-    const Grid pieces = g.CellPiece;
-    g.ContinueManoeuvre();
-    for (const auto& step : tables::ManoeuvreSteps) {
-        if (flags[step.Flag] != step.FlagValue)
-            continue;
-        const bool made = states[step.From] == csComputer && g.CellState[step.From] == csEmpty &&
-                          g.CellState[step.To] == csComputer;
-        if (made) {
-            turn.Set = RuleSet::Step;
-            turn.Row = step.Step;
-        } else if (g.Manoeuvre[step.Flag] == 0)
-            turn.Dropped.push_back(step.Step);
-    }
-    if (g.ComputerMoved != 0)
-        return turn;
-
-    g.PieceAdvanceLoop();
-    if (g.ComputerMoved != 0) {
-        // The loop ends after the pass whose piece advanced: the last probed.
-        turn.Set = RuleSet::Advance;
-        turn.Row = AdvanceCandidateOf(CellOfPiece(states, pieces, g.ProbePiece),
-                                      CellOfPiece(g.CellState, g.CellPiece, g.ProbePiece));
-        return turn;
-    }
-
-    g.FillCorner();
-    if (g.ComputerMoved != 0) {
-        // FillCorner stops at the row that moved; its cells are still in From/To.
-        for (const auto& move : tables::CornerMoves)
-            if (move.From == Cell{g.FromCol, g.FromRow} && move.To == Cell{g.ToCol, g.ToRow}) {
-                turn.Set = RuleSet::Corner;
-                turn.Row = move.Row;
-                return turn;
-            }
-    }
-
-    g.PullIn();
-    if (g.ComputerMoved != 0) {
-        // Every test has offsets of its own; the scan cursor stays on the piece.
-        for (const auto& test : tables::PullTests)
-            if (test.MoveDX == g.MoveDX && test.MoveDY == g.MoveDY) {
-                turn.Set = RuleSet::Pull;
-                turn.Row = test.Test;
-                turn.From = {g.CursorCol, g.CursorRow};
-                turn.To = {g.CursorCol + test.ColChange, g.CursorRow + test.RowChange};
-                return turn;
-            }
-    }
-
-    const std::int32_t rule = FirstApplyingRule(g);
-    g.StartManoeuvre();
-    if (g.ComputerMoved != 0) {
-        turn.Set = RuleSet::Rule;
-        turn.Row = rule;
-    }
-    return turn;
-}
-
-std::vector<RowKey> RowKeys(const TurnRow& turn) {
+std::vector<RowKey> RowKeys(const TurnRecord& turn) {
     std::vector<RowKey> keys;
     const std::string row = std::to_string(turn.Row);
     switch (turn.Set) {
@@ -148,7 +50,7 @@ std::vector<RowKey> RowKeys(const TurnRow& turn) {
     case RuleSet::None:
         break;
     }
-    for (const std::int32_t step : turn.Dropped)
+    for (const std::int32_t step : turn.Dropped())
         keys.push_back({"drop", std::to_string(step)});
     return keys;
 }

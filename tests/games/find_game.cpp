@@ -108,18 +108,18 @@ bool InHome(Cell c) {
 // steps, endgame rules.
 using RowSet = std::bitset<17 + 6 + 25 + 37>;
 
-void AddRow(RowSet& rows, games::TurnRow turn) {
+void AddRow(RowSet& rows, const TurnRecord& turn) {
     switch (turn.Set) {
-    case games::RuleSet::Corner:
+    case RuleSet::Corner:
         rows.set(static_cast<std::size_t>(turn.Row - 1));
         break;
-    case games::RuleSet::Pull:
+    case RuleSet::Pull:
         rows.set(static_cast<std::size_t>(17 + turn.Row - 1));
         break;
-    case games::RuleSet::Step:
+    case RuleSet::Step:
         rows.set(static_cast<std::size_t>(23 + turn.Row - 1));
         break;
-    case games::RuleSet::Rule:
+    case RuleSet::Rule:
         rows.set(static_cast<std::size_t>(48 + turn.Row - 1));
         break;
     default:
@@ -128,9 +128,8 @@ void AddRow(RowSet& rows, games::TurnRow turn) {
 }
 
 // The human's move and the computer's answer. With `answer`, which rule set
-// and row of the computer's tables answered, found on `scratch`, a second game.
-void Play(Game& game, const HumanMove& move, games::TurnRow* answer = nullptr,
-          Game* scratch = nullptr) {
+// and row of the computer's tables answered, as the game recorded the turn.
+void Play(Game& game, const HumanMove& move, TurnRecord* answer = nullptr) {
     if (move.Piece == 0) {
         game.BoardClicked(PassX, PassY);
     } else {
@@ -139,13 +138,9 @@ void Play(Game& game, const HumanMove& move, games::TurnRow* answer = nullptr,
     }
     if (!game.Timer1.Enabled)
         return;
-    if (answer != nullptr) {
-        Position before;
-        before.Save(game);
-        before.Restore(*scratch);
-        *answer = games::PlayCascade(*scratch);
-    }
     game.TimerTicked();
+    if (answer != nullptr)
+        *answer = game.LastTurn();
 }
 
 std::vector<HumanMove> LegalMoves(const Game& game, bool withPass) {
@@ -357,9 +352,7 @@ void KeepBest(std::vector<Node>& children, std::size_t beam) {
 std::optional<std::vector<HumanMove>> Find(const Search& search, const Position& start) {
     QuietHost host;
     Game game(host);
-    Game scratch(host);
-    for (Game* g : {&game, &scratch})
-        StartGame(*g, search);
+    StartGame(game, search);
     std::mt19937 noise(search.Seed);
 
     Generations generations(1);
@@ -378,8 +371,8 @@ std::optional<std::vector<HumanMove>> Find(const Search& search, const Position&
             const auto moves = LegalMoves(game, search.Target != Outcome::Lost);
             for (const auto& move : moves) {
                 beam[i].At.Restore(game);
-                games::TurnRow answer;
-                Play(game, move, search.Explore ? &answer : nullptr, &scratch);
+                TurnRecord answer;
+                Play(game, move, search.Explore ? &answer : nullptr);
                 RowSet rows = beam[i].Rows;
                 AddRow(rows, answer);
                 if (Reached(game, search)) {
@@ -453,12 +446,18 @@ std::optional<Cell> ParseCell(std::istream& in) {
     return std::nullopt;
 }
 
+// What an endgame rule needs of the board, as its table has it.
+Needs NeedsOf(const tables::EndgameRule& rule) {
+    const auto cells = tables::CellsOf(rule);
+    return {{cells.Green.begin(), cells.Green.end()}, {cells.Free.begin(), cells.Free.end()}};
+}
+
 // The rows that set the flag of `step`: those that start its manoeuvre.
 std::vector<Needs> FlagSetters(const tables::ManoeuvreStep& step) {
     std::vector<Needs> ways;
     for (const auto& rule : tables::EndgameRules)
         if (rule.HasMove && rule.Flag == step.Flag)
-            ways.push_back({{rule.Computer, rule.From}, {rule.Empty, rule.To}});
+            ways.push_back(NeedsOf(rule));
     return ways;
 }
 
@@ -475,7 +474,7 @@ std::vector<Needs> RulesBefore(std::int32_t number) {
     std::vector<Needs> ways;
     for (const auto& rule : tables::EndgameRules)
         if (rule.HasMove && rule.Rule < number)
-            ways.push_back({{rule.Computer, rule.From}, {rule.Empty, rule.To}});
+            ways.push_back(NeedsOf(rule));
     return ways;
 }
 
@@ -495,7 +494,7 @@ std::optional<Guide> GuideFor(const std::string& row) {
     if (set == "rule") {
         for (const auto& rule : tables::EndgameRules)
             if (rule.Rule == number && rule.HasMove)
-                guide.Ways.push_back({{rule.Computer, rule.From}, {rule.Empty, rule.To}});
+                guide.Ways.push_back(NeedsOf(rule));
         guide.Before = RulesBefore(number);
         guide.Endgame = true;
     } else if (set == "corner") {
@@ -571,7 +570,7 @@ bool AllRight(const Game& game, const Needs& way) {
 // An endgame row also wants the computer's last answer to have come from the
 // end of its turn (an endgame rule, a pending step, or no move: nothing else
 // could move), and no earlier endgame rule ready to take the turn.
-double GuideScore(const Game& game, const Guide& guide, const games::TurnRow& answer) {
+double GuideScore(const Game& game, const Guide& guide, const TurnRecord& answer) {
     double score = 0;
     for (const auto& way : guide.Ways) {
         double right = 0;
@@ -596,8 +595,8 @@ double GuideScore(const Game& game, const Guide& guide, const games::TurnRow& an
         }
     }
     if (guide.Endgame) {
-        if (answer.Set == games::RuleSet::Rule || answer.Set == games::RuleSet::Step ||
-            answer.Set == games::RuleSet::None)
+        if (answer.Set == RuleSet::Rule || answer.Set == RuleSet::Step ||
+            answer.Set == RuleSet::None)
             score += 15;
         for (const auto& way : guide.Before)
             score -= AllRight(game, way) ? 15 : 0;
@@ -605,7 +604,7 @@ double GuideScore(const Game& game, const Guide& guide, const games::TurnRow& an
     return score;
 }
 
-bool ReachesRow(const games::TurnRow& answer, const std::string& row) {
+bool ReachesRow(const TurnRecord& answer, const std::string& row) {
     std::string wanted = row;
     if (wanted.starts_with("drop:step:"))
         wanted = "drop:" + wanted.substr(10);
@@ -621,9 +620,7 @@ std::optional<std::vector<HumanMove>> FindRow(const Search& search, const Positi
                                               const Guide& guide) {
     QuietHost host;
     Game game(host);
-    Game scratch(host);
-    for (Game* g : {&game, &scratch})
-        StartGame(*g, search);
+    StartGame(game, search);
     std::mt19937 noise(search.Seed);
     Generations generations(1);
     generations[0].push_back({});
@@ -637,8 +634,8 @@ std::optional<std::vector<HumanMove>> FindRow(const Search& search, const Positi
             beam[i].At.Restore(game);
             for (const auto& move : LegalMoves(game, true)) {
                 beam[i].At.Restore(game);
-                games::TurnRow answer;
-                Play(game, move, &answer, &scratch);
+                TurnRecord answer;
+                Play(game, move, &answer);
                 if (ReachesRow(answer, search.Row))
                     return LineTo(generations, static_cast<std::int32_t>(i), move);
                 if (Finished(game))
@@ -674,28 +671,28 @@ std::string CellText(Cell c) {
 }
 
 // Prints the game as a script, with a comment for every move of either side.
-std::string AnswerText(const games::TurnRow& answer) {
+std::string AnswerText(const TurnRecord& answer) {
     std::string text = "no move";
     switch (answer.Set) {
-    case games::RuleSet::Step:
+    case RuleSet::Step:
         text = "pending step " + std::to_string(answer.Row);
         break;
-    case games::RuleSet::Advance:
+    case RuleSet::Advance:
         text = "piece advance, candidate " + std::to_string(answer.Row);
         break;
-    case games::RuleSet::Corner:
+    case RuleSet::Corner:
         text = "corner move " + std::to_string(answer.Row);
         break;
-    case games::RuleSet::Pull:
+    case RuleSet::Pull:
         text = "pull-in test " + std::to_string(answer.Row);
         break;
-    case games::RuleSet::Rule:
+    case RuleSet::Rule:
         text = "endgame rule " + std::to_string(answer.Row);
         break;
-    case games::RuleSet::None:
+    case RuleSet::None:
         break;
     }
-    for (const std::int32_t step : answer.Dropped)
+    for (const std::int32_t step : answer.Dropped())
         text += ", pending step " + std::to_string(step) + " dropped";
     return text;
 }
@@ -711,9 +708,7 @@ void PrintScript(const std::vector<HumanMove>& line, const Search& search,
                  const std::string& command) {
     RecordingHost host;
     Game game(host);
-    Game scratch(host);
-    for (Game* g : {&game, &scratch})
-        StartGame(*g, search);
+    StartGame(game, search);
     Position end;
     {
         Game last(host);
@@ -752,8 +747,8 @@ void PrintScript(const std::vector<HumanMove>& line, const Search& search,
                       << "click " << CellLeftOf(move.To.Col) + 20 << ' '
                       << CellTopOf(move.To.Row) + 20 << '\n';
         }
-        games::TurnRow answer;
-        Play(game, move, &answer, &scratch);
+        TurnRecord answer;
+        Play(game, move, &answer);
         std::cout << "tick\n";
         for (std::int32_t n = FirstGreenImage; n <= LastGreenImage; ++n) {
             const auto& from = was[static_cast<std::size_t>(n)];
@@ -762,9 +757,9 @@ void PrintScript(const std::vector<HumanMove>& line, const Search& search,
                 std::cout << "#   green Image" << n << ' ' << CellText(CellOf(from)) << " to "
                           << CellText(CellOf(to)) << ", " << AnswerText(answer) << '\n';
         }
-        if (answer.Set == games::RuleSet::None)
-            std::cout << "#   the computer makes no move" << (answer.Dropped.empty() ? "" : ", ")
-                      << (answer.Dropped.empty() ? "" : AnswerText(answer).substr(9)) << "\n";
+        if (answer.Set == RuleSet::None)
+            std::cout << "#   the computer makes no move" << (answer.Dropped().empty() ? "" : ", ")
+                      << (answer.Dropped().empty() ? "" : AnswerText(answer).substr(9)) << "\n";
     }
     const Counts n = Count(game);
     // The last message is the game's result.

@@ -3,10 +3,9 @@
 // tables their games reach (the piece-advance candidates, the corner moves,
 // the pull-in moves, the pending manoeuvre steps made and dropped, the endgame
 // rules) and which of the human's events they show (results, colour schemes,
-// refused clicks, the walk of the crossed-out marks). Before every computer
-// turn it plays the turn's rule sets on a copy of the game to see which one
-// moved and by which row, then checks that the copy's board agrees with the
-// real turn.
+// refused clicks, the walk of the crossed-out marks). After every computer
+// turn it reads which rule set and row moved, and which pending steps were
+// dropped, from the game's record of the turn.
 //
 //   table_rows [--expect COVERAGE] SCRIPT.tvx...
 //
@@ -65,15 +64,6 @@ std::vector<std::string> Categories() {
 
 using Reached = std::map<RowKey, std::int32_t>; // row -> times
 
-bool SameBoard(const Game& a, const Game& b) {
-    for (std::int32_t c = 0; c < GridSize; ++c)
-        for (std::int32_t r = 0; r < GridSize; ++r)
-            if (a.CellState.At(c, r) != b.CellState.At(c, r) ||
-                a.CellPiece.At(c, r) != b.CellPiece.At(c, r))
-                return false;
-    return true;
-}
-
 // Why a board click moved nothing, from the game just before and just after it.
 std::string Refusal(const Game& before, const Game& after, bool newSinceSelection) {
     if (after.HitNumber == 0)
@@ -125,7 +115,6 @@ void MarkSteps(const Game& g, Marks& marks, Reached& reached) {
 
 struct Script {
     Reached Rows;
-    std::int32_t Mismatches = 0;
 };
 
 bool PlayScript(const std::string& path, Script& s) {
@@ -147,14 +136,10 @@ bool PlayScript(const std::string& path, Script& s) {
         const bool turn = kind == Handler::TimerTicked && state.Timer1.Enabled;
         // Copies of the game (with its board bitmap) only where they are read.
         const bool click = kind == Handler::BoardClicked;
-        std::optional<Game> copy;
         std::optional<Game> earlier;
         if (turn || click)
             earlier.emplace(state);
         const Game& before = earlier ? *earlier : state;
-        games::TurnRow row;
-        if (turn)
-            row = games::PlayCascade(copy.emplace(state));
         if (!simulator.RunLine(line))
             return false;
         if (!parsed.Ok)
@@ -175,7 +160,7 @@ bool PlayScript(const std::string& path, Script& s) {
         }
         if (!turn)
             continue;
-        for (const auto& key : games::RowKeys(row))
+        for (const auto& key : games::RowKeys(state.LastTurn()))
             ++s.Rows[key];
         if (state.Wins > before.Wins)
             ++s.Rows[{"result", "won"}];
@@ -183,12 +168,8 @@ bool PlayScript(const std::string& path, Script& s) {
             ++s.Rows[{"result", "lost"}];
         if (state.Draws > before.Draws)
             ++s.Rows[{"result", "drawn"}];
-        if (copy->UsualMode == 0 && copy->MoveCount > 30) {
-            copy->AdvanceObstacles(); // the marks walk after the rule sets
-            MarkSteps(state, marks, s.Rows);
-        }
-        if (!SameBoard(*copy, state))
-            ++s.Mismatches;
+        if (state.UsualMode == 0 && state.MoveCount > 30)
+            MarkSteps(state, marks, s.Rows); // the marks walk after the rule sets
     }
     return true;
 }
@@ -271,7 +252,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     Reached total;
-    std::int32_t mismatches = 0;
     for (const auto& path : scripts) {
         Script s;
         if (!PlayScript(path, s))
@@ -280,7 +260,6 @@ int main(int argc, char** argv) {
         PrintRows(s.Rows, true, "  ");
         for (const auto& [key, times] : s.Rows)
             total[key] += times;
-        mismatches += s.Mismatches;
     }
     std::cout << "all scripts:\n";
     PrintRows(total, false, "  ");
@@ -290,9 +269,5 @@ int main(int argc, char** argv) {
         if (!total.contains(key))
             never[key] = 0;
     PrintRows(never, false, "  ");
-    std::cout << "turns the copy got wrong: " << mismatches << '\n';
-    bool ok = mismatches == 0;
-    if (!expect.empty())
-        ok = Compare(total, expect) && ok;
-    return ok ? 0 : 1;
+    return expect.empty() || Compare(total, expect) ? 0 : 1;
 }
