@@ -5,6 +5,7 @@
 
 #include "CellState.h"
 #include "Game.h"
+#include "GameSteps.h"
 #include "QuietHost.h"
 #include "RecordingHost.h"
 #include "board/BoardControl.h"
@@ -82,7 +83,7 @@ void TimeTurnsFrom(benchmark::State& state, Game& game) {
     const Position position(game);
     for (auto _ : state) {
         position.RestoreTo(game);
-        game.ComputerTurn();
+        game.TimerTicked();
         benchmark::DoNotOptimize(game.ComputerMoved);
     }
 }
@@ -167,7 +168,7 @@ void ComputerTurnWorstEndgame(benchmark::State& state) {
     const Images pieces = game.Image;
     // Two rounds of the piece rotation: no turn moves a piece or ends the game.
     for (int turn = 0; turn < 24; ++turn) {
-        game.ComputerTurn();
+        game.TimerTicked();
         const bool piecesStay =
             std::equal(pieces.begin() + FirstGreenImage, pieces.begin() + LastRedImage + 1,
                        game.Image.begin() + FirstGreenImage);
@@ -179,7 +180,7 @@ void ComputerTurnWorstEndgame(benchmark::State& state) {
         }
     }
     for (auto _ : state) {
-        game.ComputerTurn();
+        game.TimerTicked();
         benchmark::DoNotOptimize(game.ComputerMoved);
     }
 }
@@ -190,7 +191,7 @@ void HitTestOfABoardClick(benchmark::State& state) {
     g.TheGame.HitX = 270;
     g.TheGame.HitY = 215;
     for (auto _ : state) {
-        g.TheGame.HitTest();
+        check::GameSteps::HitTest(g.TheGame);
         benchmark::DoNotOptimize(g.TheGame.HitNumber);
     }
 }
@@ -199,7 +200,7 @@ BENCHMARK(HitTestOfABoardClick);
 void PaintBoard(benchmark::State& state) {
     StartedGame<> g;
     for (auto _ : state) {
-        g.TheGame.PaintBoard();
+        check::GameSteps::PaintBoard(g.TheGame);
         benchmark::DoNotOptimize(g.TheGame.Image1Canvas.Pixels().data());
     }
 }

@@ -13,6 +13,10 @@
 
 namespace tarvex {
 
+namespace check {
+struct GameSteps;
+}
+
 // Timer1: a 10 ms one-shot in effect. A board click enables it; its first tick
 // runs the computer's turn, which disables it before any rule runs.
 struct TimerData {
@@ -36,9 +40,11 @@ constexpr TimerChange TimerChangeFor(const TimerData& timer, bool running) {
 // The whole game of the main window: the five board grids, the GameState
 // record (inherited, so that the rules read like the rulebook: ComputerMoved,
 // not state.ComputerMoved), the pictures as plain data, the painted board and
-// Timer1. Every operation takes no arguments and talks through the fields; a
-// caller sets the inputs and one mode flag, calls, and clears the flag.
-// Nothing is allocated per game or per move.
+// Timer1. Its public face is what the player and the window do, and what the
+// windows read; the steps those commands run are private. A step takes no
+// arguments and talks through the fields: its caller sets the inputs and one
+// mode flag, calls, and clears the flag. Nothing is allocated per game or per
+// move.
 class Game : public GameState {
   public:
     explicit Game(GameHost& host);
@@ -73,9 +79,18 @@ class Game : public GameState {
     void RedPieceClicked(std::int32_t piece);
     void TimerTicked() { ComputerTurn(); } // Timer1: the computer's turn
 
+    // --- What the game tells the windows and tools -----------------------------
     // Which rule set and row moved in the computer's last turn, and which
     // pending steps it dropped.
     const TurnRecord& LastTurn() const { return Turn; }
+    // True when a visible crossed-out mark stands on the cell.
+    bool MarkStandsOn(Cell cell) const;
+
+  private:
+    // The steps below are the game's own: the commands run them. The tests
+    // and benchmarks reach the few they drive one by one through this seam
+    // alone (tests/support/GameSteps.h).
+    friend struct check::GameSteps;
 
     // --- Board model and new game ---------------------------------------------
     void NewGame();
@@ -120,10 +135,6 @@ class Game : public GameState {
     void CheckGameEnd();
     void AdvanceObstacles();
 
-    // True when a visible crossed-out mark stands on the cell.
-    bool MarkStandsOn(Cell cell) const;
-
-  private:
     GameHost& Host;
     TurnRecord Turn;
 };

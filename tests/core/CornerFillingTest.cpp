@@ -24,7 +24,7 @@ TEST_F(CornerFilling, EveryRowMovesItsPieceWhenItIsTheFirstThatFits) {
                 PlaceRed(red++, earlier.To);
         }
         game.ComputerMoved = 0;
-        game.FillCorner();
+        Steps::FillCorner(game);
         EXPECT_EQ(game.ComputerMoved, 1);
         EXPECT_EQ(game.CellState[row.From], csEmpty);
         EXPECT_EQ(game.CellPiece[row.From], 0);
@@ -44,7 +44,7 @@ TEST_F(CornerFilling, TheEarlierRowWins) {
     ClearBoard();
     PlaceGreen(2, {9, 10});
     PlaceGreen(3, {10, 9});
-    game.FillCorner();
+    Steps::FillCorner(game);
     EXPECT_EQ(CellOfImage(2), (Cell{11, 11}));
     EXPECT_EQ(CellOfImage(3), (Cell{10, 9}));
     EXPECT_TRUE(ImagesMatchGrids(game));
@@ -53,7 +53,7 @@ TEST_F(CornerFilling, TheEarlierRowWins) {
     PlaceGreen(3, {10, 9});
     const auto before = game.Image[3];
     game.ComputerMoved = 0;
-    game.FillCorner();
+    Steps::FillCorner(game);
     EXPECT_EQ(CellOfImage(3), (Cell{11, 11}));
     EXPECT_EQ(game.Image[3].Left - before.Left, 40);
     EXPECT_EQ(game.Image[3].Top - before.Top, 80);
@@ -67,7 +67,7 @@ TEST_F(CornerFilling, RowsWithARedSourceOrATakenTargetAreSkipped) {
     game.MoveDX = 80;
     game.MoveDY = 40;
     auto before = game.Image;
-    game.FillCorner();
+    Steps::FillCorner(game);
     EXPECT_EQ(game.ComputerMoved, 0);
     EXPECT_EQ(game.MoveDX, 0) << "cleared for the pull-in";
     EXPECT_EQ(game.MoveDY, 0);
@@ -89,7 +89,7 @@ TEST_F(CornerFilling, RowsWithARedSourceOrATakenTargetAreSkipped) {
                 PlaceRed(red++, {c, r});
         }
     before = game.Image;
-    game.FillCorner();
+    Steps::FillCorner(game);
     EXPECT_EQ(game.ComputerMoved, 0);
     EXPECT_TRUE(game.Image == before);
     EXPECT_TRUE(ImagesMatchGrids(game));

@@ -12,8 +12,8 @@ namespace {
 class EndgameRules : public GameFixture {
   protected:
     void Start() {
-        game.BeginTurn();
-        game.StartManoeuvre();
+        Steps::BeginTurn(game);
+        Steps::StartManoeuvre(game);
     }
     bool Made(const tables::EndgameRule& rule) const {
         return game.LastTurn().Set == RuleSet::Rule && game.LastTurn().Row == rule.Rule;
@@ -231,9 +231,9 @@ TEST_F(EndgameRules, NothingHappensOnceAPieceHasMoved) {
     ClearBoard();
     PlaceGreen(2, {9, 6});
     const auto before = game.Image;
-    game.BeginTurn();
+    Steps::BeginTurn(game);
     game.ComputerMoved = 1;
-    game.StartManoeuvre();
+    Steps::StartManoeuvre(game);
     EXPECT_TRUE(game.Image == before);
     EXPECT_TRUE(ImagesMatchGrids(game));
 }

@@ -40,7 +40,7 @@ TEST_P(GameEndResults, AnnouncesOnceAndCountsTheResult) {
     const ResultCase& test = GetParam();
     SetUpBlocks(test.Reds, test.Home);
     game.MoveCount = test.MoveCount;
-    game.CheckGameEnd();
+    Steps::CheckGameEnd(game);
     if (test.Message == nullptr) {
         EXPECT_TRUE(host.Messages.empty());
         EXPECT_EQ(game.GameOver, 0);
@@ -51,7 +51,7 @@ TEST_P(GameEndResults, AnnouncesOnceAndCountsTheResult) {
     EXPECT_EQ(host.Edits[static_cast<std::size_t>(test.Edit) - 1], "1");
     EXPECT_EQ(game.Wins + game.Losses + game.Draws, 1);
     // A game has one result: a later check announces nothing.
-    game.CheckGameEnd();
+    Steps::CheckGameEnd(game);
     EXPECT_EQ(host.Messages.size(), 1u);
 }
 

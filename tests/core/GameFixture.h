@@ -3,6 +3,7 @@
 
 #include "CellState.h"
 #include "Game.h"
+#include "GameSteps.h"
 #include "RecordingHost.h"
 #include "layout/WindowEvents.h"
 
@@ -17,6 +18,9 @@ namespace tarvex::testing {
 // that holds its side (and, for a green piece, its image number), and every
 // cell that holds a piece has that piece's image on it.
 ::testing::AssertionResult ImagesMatchGrids(const Game& game);
+
+// The steps of the game that rule tests drive one by one.
+using Steps = check::GameSteps;
 
 // A game as the program has it after start-up and the first activation.
 class GameFixture : public ::testing::Test {

@@ -27,7 +27,7 @@ TEST_P(HitTestWindows, FindsTheCellWhoseWindowHoldsThePoint) {
     game.CursorRow = 7;
     game.HitX = hit.X;
     game.HitY = hit.Y;
-    game.HitTest();
+    Steps::HitTest(game);
     if (hit.Found) {
         EXPECT_EQ(game.HitNumber, CellNumberOf(*hit.Found));
         EXPECT_EQ(game.HitCol, hit.Found->Col);
@@ -89,7 +89,7 @@ TEST_F(GameFixture, EveryPointFindsTheCellWhoseWindowHoldsIt) {
                         expected = game.CellNumber.At(c, r);
             game.HitX = x;
             game.HitY = y;
-            game.HitTest();
+            Steps::HitTest(game);
             if (game.HitNumber != expected) {
                 ADD_FAILURE() << "(" << x << ", " << y << ") found " << game.HitNumber
                               << " instead of " << expected;

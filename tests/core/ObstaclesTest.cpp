@@ -41,7 +41,7 @@ TEST_F(Obstacles, MarksWalkTheirPathsAndStartAgain) {
     const Cell rowCells[] = {{2, 6}, {3, 6}, {4, 6}, {5, 6}, {2, 6}};
     for (std::size_t k = 0; k < 5; ++k) {
         SCOPED_TRACE(::testing::Message() << "step " << k + 1);
-        game.AdvanceObstacles();
+        Steps::AdvanceObstacles(game);
         ExpectMark(ColumnMarkImage, column[k]);
         ExpectMark(RowMarkImage, row[k]);
         EXPECT_EQ(game.ColumnMarkPhase, static_cast<std::int32_t>((k + 1) % 4));
@@ -60,10 +60,10 @@ TEST_F(Obstacles, MarksWalkTheirPathsAndStartAgain) {
 
 TEST_F(Obstacles, AMarkWaitsWhileItsNextCellIsTaken) {
     ClearBoard();
-    game.AdvanceObstacles(); // column mark on (5,2)
+    Steps::AdvanceObstacles(game); // column mark on (5,2)
     PlaceGreen(2, {5, 3});
     for (int k = 0; k < 3; ++k) {
-        game.AdvanceObstacles();
+        Steps::AdvanceObstacles(game);
         ExpectMark(ColumnMarkImage, {148, 54});
         EXPECT_EQ(game.ColumnMarkPhase, 1);
         EXPECT_EQ(game.ColumnMarkMoved, 0);
@@ -75,7 +75,7 @@ TEST_F(Obstacles, AMarkWaitsWhileItsNextCellIsTaken) {
     game.CellState.At(5, 3) = csEmpty;
     game.CellPiece.At(5, 3) = 0;
     game.Image[2].Visible = false;
-    game.AdvanceObstacles();
+    Steps::AdvanceObstacles(game);
     ExpectMark(ColumnMarkImage, {148, 94});
     EXPECT_EQ(game.CellPiece.At(5, 2), 0);
     EXPECT_EQ(game.CellPiece.At(5, 3), MarkPiece);
@@ -88,10 +88,10 @@ TEST_F(Obstacles, AStepClearsOnlyTheMarksOwnCell) {
     // the mark steps on.
     ClearBoard();
     PlaceGreen(2, {5, 5});
-    game.AdvanceObstacles();
+    Steps::AdvanceObstacles(game);
     EXPECT_EQ(game.CellPiece.At(5, 5), 2);
     PlaceGreen(3, {5, 2});
-    game.AdvanceObstacles();
+    Steps::AdvanceObstacles(game);
     ExpectMark(ColumnMarkImage, {148, 94});
     EXPECT_EQ(game.CellPiece.At(5, 2), 3);
     EXPECT_EQ(game.CellPiece.At(5, 3), MarkPiece);
@@ -102,7 +102,7 @@ TEST_F(Obstacles, ABlockedFirstStepShowsTheMarksAtTheirLayoutPlace) {
     ClearBoard();
     PlaceGreen(2, {5, 2});
     PlaceGreen(3, {2, 6});
-    game.AdvanceObstacles();
+    Steps::AdvanceObstacles(game);
     ExpectMark(ColumnMarkImage, {352, 96});
     ExpectMark(RowMarkImage, {312, 96});
     EXPECT_EQ(game.ColumnMarkPhase, 0);
@@ -147,8 +147,8 @@ TEST_F(Obstacles, UsualModeNeverShowsTheMarks) {
 }
 
 TEST_F(Obstacles, ANewGameRestartsTheColumnMarkAndKeepsTheRowMarksCycle) {
-    game.AdvanceObstacles();
-    game.AdvanceObstacles(); // column mark on (5,3), row mark on (3,6)
+    Steps::AdvanceObstacles(game);
+    Steps::AdvanceObstacles(game); // column mark on (5,3), row mark on (3,6)
     game.StartNewGame();
     EXPECT_FALSE(game.Image[ColumnMarkImage].Visible);
     EXPECT_FALSE(game.Image[RowMarkImage].Visible);

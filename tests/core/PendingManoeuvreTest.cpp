@@ -13,7 +13,7 @@ class PendingManoeuvre : public GameFixture {
   protected:
     void Continue() {
         game.ComputerMoved = 0;
-        game.ContinueManoeuvre();
+        Steps::ContinueManoeuvre(game);
     }
 };
 

@@ -25,7 +25,7 @@ TEST_P(PieceAdvance, TakesTheFirstFreeCandidateOfItsArea) {
     game.PieceCursor = 15 - 9; // points at Image9
     game.AdvanceTries = 0;
     game.AdvanceStop = 0;
-    game.AdvancePiece();
+    Steps::AdvancePiece(game);
     EXPECT_EQ(game.AdvanceTries, 1);
     EXPECT_EQ(game.MoveDX, 0) << "cleared after it is applied";
     if (test.To) {
@@ -62,10 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameFixture, NextPieceCursorRunsFromTwoToThirteenAndWraps) {
     game.PieceCursor = 2;
-    game.NextPieceCursor();
+    Steps::NextPieceCursor(game);
     EXPECT_EQ(game.PieceCursor, 3);
     game.PieceCursor = 13;
-    game.NextPieceCursor();
+    Steps::NextPieceCursor(game);
     EXPECT_EQ(game.PieceCursor, 2);
 }
 
@@ -106,9 +106,9 @@ TEST_F(GameFixture, AGreenPieceMovesOnlyFromItsCellToAFreeOneAndItsImageFollows)
     };
     for (const Try t :
          {Try{{6, 6}, {8, 7}}, Try{{7, 7}, {6, 6}}, Try{{7, 7}, {8, 5}}, Try{{7, 7}, {7, 7}}})
-        EXPECT_FALSE(game.ComputerCanMove(t.From, t.To));
-    ASSERT_TRUE(game.ComputerCanMove({7, 7}, {9, 6}));
-    EXPECT_EQ(game.MoveComputerPiece({7, 7}, {9, 6}, RuleSet::Rule, 28), 4);
+        EXPECT_FALSE(Steps::ComputerCanMove(game, t.From, t.To));
+    ASSERT_TRUE(Steps::ComputerCanMove(game, {7, 7}, {9, 6}));
+    EXPECT_EQ(Steps::MoveComputerPiece(game, {7, 7}, {9, 6}, RuleSet::Rule, 28), 4);
     EXPECT_EQ(game.ComputerMoved, 1);
     EXPECT_EQ(game.MoveDX, 80);
     EXPECT_EQ(game.MoveDY, -40);

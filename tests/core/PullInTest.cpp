@@ -23,7 +23,7 @@ class PullInFixture : public GameFixture {
         game.ComputerMoved = 0;
         game.MoveDX = 0;
         game.MoveDY = 0;
-        game.PullIn();
+        Steps::PullIn(game);
     }
 };
 
