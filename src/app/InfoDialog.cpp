@@ -4,6 +4,7 @@
 #include "ClientArea.h"
 #include "Fonts.h"
 #include "Palette.h"
+#include "layout/Placement.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -61,9 +62,12 @@ InfoDialog::InfoDialog(const tarvex::GameState& state, QWidget* parent)
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-    if (const QScreen* s = screen())
-        move(s->geometry().x() + (s->geometry().width() - window.ClientWidth) / 2,
-             s->geometry().y() + (s->geometry().height() - window.ClientHeight) / 2);
+    if (const QScreen* s = screen()) {
+        const QRect g = s->geometry();
+        const auto at = layout::CentredOn({g.x(), g.y(), g.width(), g.height()}, window.ClientWidth,
+                                          window.ClientHeight);
+        move(at.X, at.Y);
+    }
     // Visible from creation, but not put on the screen: the main window's
     // first activation hides the dialog before the message loop runs, so
     // mapping it would only make the window manager take it on and drop it

@@ -3,6 +3,7 @@
 
 #include "WinText.h"
 #include "layout/Anchoring.h"
+#include "layout/ControlColors.h"
 #include "layout/FieldLabels.h"
 #include "layout/Scaling.h"
 #include "layout/TabOrder.h"
@@ -115,11 +116,10 @@ HWND ControlSet::Find(std::string_view name) const {
 }
 
 HWND ControlSet::FirstTabStop() const {
-    const Entry* first = nullptr;
-    for (const Entry& e : Entries)
-        if (e.Row->TabOrder >= 0 && (first == nullptr || e.Row->TabOrder < first->Row->TabOrder))
-            first = &e;
-    return first != nullptr ? first->Window : nullptr;
+    for (const layout::Control* stop : layout::TabStops(Rows))
+        if (HWND window = Find(stop->Name); window != nullptr)
+            return window;
+    return nullptr;
 }
 
 HBRUSH ControlSet::BrushOf(Color color) {
@@ -135,10 +135,8 @@ HBRUSH ControlSet::Colour(HDC dc, HWND control) {
             continue;
         if (e.Row->Kind == ControlKind::Button)
             return nullptr;
-        const Color background =
-            e.Row->Background != layout::ParentColor ? e.Row->Background : WindowBackground;
-        const Color text =
-            e.Row->OwnFont != nullptr ? e.Row->OwnFont->TextColor : WindowFont.TextColor;
+        const Color background = layout::BackgroundOf(*e.Row, WindowBackground);
+        const Color text = layout::TextColorOf(*e.Row, WindowFont);
         SetTextColor(dc, ToColorRef(text));
         SetBkColor(dc, ToColorRef(background));
         return BrushOf(background);
