@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "ProgramVersion.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStringList>
@@ -62,8 +64,8 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
     const QtMessageHandler previous = qInstallMessageHandler(QuietMessages);
     QApplication app(count, withPlatform.data());
     qInstallMessageHandler(previous);
-    QCoreApplication::setApplicationName(QStringLiteral("Tarvex"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TARVEX_VERSION));
+    QCoreApplication::setApplicationName(QStringLiteral(TARVEX_PROGRAM_NAME));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARVEX_VERSION_TEXT));
 
     QCommandLineParser parser;
     if (StartsGame(parser, QCoreApplication::arguments()))

@@ -2,6 +2,7 @@
 // tarvex-sim: the game without a window. Reads one window event per line from
 // FILE or standard input and prints what the game shows, as JSON lines.
 
+#include "ProgramVersion.h"
 #include "Simulator.h"
 
 #include <fstream>
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (IsOption(argument, "-v", "--version")) {
-            std::cout << "tarvex-sim (Tarvex) " TARVEX_VERSION "\n";
+            std::cout << "tarvex-sim (" << tarvex::ProgramName << ") " << tarvex::ProgramVersion
+                      << "\n";
             return 0;
         }
         if (argument.size() > 1 && argument[0] == '-') {

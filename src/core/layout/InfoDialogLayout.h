@@ -2,6 +2,7 @@
 #pragma once
 
 #include "MainWindowLayout.h"
+#include "ProgramVersion.h"
 
 #include <array>
 #include <cstdint>
@@ -12,7 +13,7 @@ namespace tarvex::layout {
 inline constexpr Window InfoDialog{
     .Name = "Form2",
     .ClassName = "TForm2",
-    .Caption = "Tarvex 1.7",
+    .Caption = ProgramTitle,
     .ClientWidth = 496,
     .ClientHeight = 405,
     .Frame = FrameKind::FixedDialog,
@@ -51,8 +52,8 @@ inline constexpr std::array<std::string_view, 5> AboutLines{{
     "           ",
     "   ",
     "   ",
-    "              Tarvex",
-    "           version 1.7",
+    "              " TARVEX_PROGRAM_NAME,
+    "           version " TARVEX_VERSION_TEXT,
 }};
 
 inline constexpr std::array<std::string_view, 18> RulesLines{{

@@ -3,6 +3,7 @@
 
 #include "../tables/ColorSchemes.h"
 #include "LayoutTypes.h"
+#include "ProgramVersion.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +11,7 @@
 
 namespace tarvex::layout {
 
-inline constexpr std::string_view ApplicationTitle = "Tarvex 1.7";
+inline constexpr std::string_view ApplicationTitle = ProgramTitle;
 
 inline constexpr Font WindowFont{.Family = "MS Sans Serif", .Points = 8};
 
@@ -21,7 +22,7 @@ inline constexpr Font CounterFont{
 inline constexpr Window MainWindow{
     .Name = "Form1",
     .ClassName = "TForm1",
-    .Caption = "Tarvex 1.7",
+    .Caption = ProgramTitle,
     .OuterWidth = 562,
     .OuterHeight = 537,
     .Frame = FrameKind::Sizeable,
