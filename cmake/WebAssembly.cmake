@@ -2,7 +2,7 @@
 # Settings of the WebAssembly build (emcmake cmake -S . -B build-web) that the
 # page and the tests share.
 
-# The driver's parts, built for the tests, need nlohmann/json. It is
+# The driver's tests read its JSON lines back with nlohmann/json. It is
 # header-only, and they need nothing else of the host: its package would put
 # the whole of /usr/include on the include path, where the host's C library
 # would stand before emscripten's. The headers alone are linked into the

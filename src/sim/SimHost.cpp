@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SimHost.h"
 
-#include <nlohmann/json.hpp>
+#include "JsonText.h"
 
 namespace tarvex::sim {
 
 void SimHost::ShowMessage(std::string_view text) {
-    nlohmann::json line;
-    line["Message"] = std::string(text);
-    Out << line.dump() << '\n' << std::flush;
+    JsonText line;
+    line.Open('{').Field("Message", text).Close('}');
+    Out << line.Str() << '\n' << std::flush;
 }
 
 void SimHost::SetCounterText(CounterField field, std::string_view text) {
-    Edits[static_cast<std::size_t>(field)] = std::string(text);
+    Counters[layout::CounterIndex(field)] = std::string(text);
 }
 
 } // namespace tarvex::sim

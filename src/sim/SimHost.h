@@ -2,8 +2,8 @@
 #pragma once
 
 #include "GameHost.h"
+#include "layout/Counters.h"
 
-#include <array>
 #include <ostream>
 #include <string>
 
@@ -19,12 +19,13 @@ class SimHost : public GameHost {
     void SetCounterText(CounterField field, std::string_view text) override;
 
     const std::string& EditText(CounterField field) const {
-        return Edits[static_cast<std::size_t>(field)];
+        return Counters[layout::CounterIndex(field)];
     }
+    const layout::CounterTexts& CounterTexts() const { return Counters; }
 
   private:
     std::ostream& Out;
-    std::array<std::string, 4> Edits; // [1..3] are Edit1..Edit3
+    layout::CounterTexts Counters;
 };
 
 } // namespace tarvex::sim

@@ -3,7 +3,7 @@
 
 #include "BoardPpm.h"
 #include "Command.h"
-#include "StateJson.h"
+#include "StateDump.h"
 #include "layout/Handlers.h"
 #include "layout/WindowEvents.h"
 
@@ -41,7 +41,7 @@ bool Simulator::RunLine(std::string_view line) {
     case Kind::Skip:
         break;
     case Kind::Dump:
-        Out << StateJson(TheGame, Host).dump() << '\n' << std::flush;
+        Out << StateDump(TheGame, Host.CounterTexts()) << '\n' << std::flush;
         break;
     case Kind::Board:
         if (WriteBoardFiles && !WriteBoardPpm(TheGame.Image1Canvas, command.Path))

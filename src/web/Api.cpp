@@ -19,7 +19,6 @@
 #include <span>
 
 using namespace tarvex;
-using tarvex::web::JsonText;
 using tarvex::web::WebGame;
 
 namespace {

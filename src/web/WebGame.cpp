@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WebGame.h"
 
-#include "GameStateFields.h"
+#include "StateDump.h"
 #include "board/BoardControl.h"
 #include "layout/Handlers.h"
 
@@ -65,7 +65,7 @@ void WebGame::ShowMessage(std::string_view text) {
 }
 
 void WebGame::SetCounterText(CounterField field, std::string_view text) {
-    Counters[static_cast<std::size_t>(field) - 1] = std::string(text);
+    Counters[layout::CounterIndex(field)] = std::string(text);
     Requests.Open('{')
         .Field("Counter", static_cast<std::int32_t>(field))
         .Field("Text", text)
@@ -113,53 +113,8 @@ const std::uint8_t* WebGame::BoardPicture() {
     return reinterpret_cast<const std::uint8_t*>(Rgba.data());
 }
 
-namespace {
-void GridJson(JsonText& json, const Grid& grid) {
-    json.Open('[');
-    for (std::int32_t c = 0; c < GridSize; ++c) {
-        json.Open('[');
-        for (std::int32_t r = 0; r < GridSize; ++r)
-            json.Value(grid.At(c, r));
-        json.Close(']');
-    }
-    json.Close(']');
-}
-} // namespace
-
 std::string WebGame::Dump() const {
-    const GameState& state = TheGame;
-    JsonText json;
-    json.Open('{').Key("GameState").Open('{');
-    for (const auto& field : ScalarFields)
-        json.Field(field.Name, field.Of(state));
-    json.Key("KnightTargets").Open('[');
-    for (const std::int32_t n : state.KnightTargets)
-        json.Value(n);
-    json.Close(']').Key("PullTargets").Open('[');
-    for (const std::int32_t n : state.PullTargets)
-        json.Value(n);
-    json.Close(']').Close('}');
-    json.Key("CellState");
-    GridJson(json, TheGame.CellState);
-    json.Key("CellPiece");
-    GridJson(json, TheGame.CellPiece);
-    json.Key("Images").Open('{');
-    for (std::int32_t n = FirstGreenImage; n <= RowMarkImage; ++n) {
-        const auto& image = TheGame.Image[static_cast<std::size_t>(n)];
-        json.Key(std::string("Image") + std::to_string(n))
-            .Open('{')
-            .Field("Left", image.Left)
-            .Field("Top", image.Top)
-            .Field("Visible", image.Visible ? 1 : 0)
-            .Close('}');
-    }
-    json.Close('}')
-        .Field("Timer1", TheGame.Timer1.Enabled ? 1 : 0)
-        .Field("Edit1", Counters[0])
-        .Field("Edit2", Counters[1])
-        .Field("Edit3", Counters[2])
-        .Close('}');
-    return json.Str();
+    return StateDump(TheGame, Counters);
 }
 
 } // namespace tarvex::web

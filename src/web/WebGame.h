@@ -6,6 +6,7 @@
 #include "JsonText.h"
 #include "board/BoardControl.h"
 #include "board/Narrator.h"
+#include "layout/Counters.h"
 #include "layout/LayoutTypes.h"
 
 #include <array>
@@ -61,7 +62,7 @@ class WebGame : public GameHost {
 
   private:
     JsonText Requests;
-    std::array<std::string, 3> Counters{"", "", ""};
+    layout::CounterTexts Counters;
     board::Narrator Narrator;
     std::string Said;
     void Say(const std::string& words);

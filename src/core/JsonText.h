@@ -5,10 +5,14 @@
 #include <string>
 #include <string_view>
 
-namespace tarvex::web {
+namespace tarvex {
 
-// Builds JSON text by hand: the page needs only objects, arrays, strings and
-// integers, and a JSON library would double the size of the WebAssembly.
+// Builds JSON text by hand, on one line without blanks: the driver's output
+// and the page's calls need only objects, arrays, strings and integers, and a
+// JSON library would double the size of the WebAssembly. Strings are escaped
+// as JSON libraries commonly write them: a quote and a backslash, the short
+// forms of backspace, tab, newline, form feed and carriage return, the other
+// control characters as \u00XX; everything else, UTF-8 included, as it is.
 class JsonText {
   public:
     JsonText& Open(char bracket) {
@@ -64,6 +68,9 @@ class JsonText {
             if (c == '"' || c == '\\') {
                 Text += '\\';
                 Text += c;
+            } else if (const char letter = ShortEscape(c); letter != 0) {
+                Text += '\\';
+                Text += letter;
             } else if (static_cast<unsigned char>(c) < 0x20) {
                 static constexpr char Hex[] = "0123456789abcdef";
                 Text += "\\u00";
@@ -76,8 +83,25 @@ class JsonText {
         Text += '"';
     }
 
+    static constexpr char ShortEscape(char c) {
+        switch (c) {
+        case '\b':
+            return 'b';
+        case '\t':
+            return 't';
+        case '\n':
+            return 'n';
+        case '\f':
+            return 'f';
+        case '\r':
+            return 'r';
+        default:
+            return 0;
+        }
+    }
+
     std::string Text;
     bool First = true;
 };
 
-} // namespace tarvex::web
+} // namespace tarvex
