@@ -3,7 +3,7 @@
 
 #include "Fonts.h"
 #include "board/BoardControl.h"
-#include "layout/FieldLabels.h"
+#include "layout/Counters.h"
 
 #include <QLabel>
 
@@ -27,8 +27,7 @@ void SetAccessibleName(QWidget* widget, const QString& name) {
         widget->setAccessibleName(name);
 }
 
-void NameControls(std::span<const layout::Control> rows,
-                  const std::vector<std::pair<const layout::Control*, QWidget*>>& controls) {
+void NameControls(const std::vector<std::pair<const layout::Control*, QWidget*>>& controls) {
     for (const auto& [row, widget] : controls) {
         switch (row->Kind) {
         case layout::ControlKind::Image:
@@ -39,9 +38,9 @@ void NameControls(std::span<const layout::Control> rows,
             SetAccessibleName(widget, QStringLiteral("Information"));
             break;
         case layout::ControlKind::Edit:
-            if (const layout::Control* label = layout::LabelOf(rows, *row))
+            if (const layout::Counter* counter = layout::CounterShownIn(row->Name))
                 for (const auto& [other, otherWidget] : controls)
-                    if (other == label)
+                    if (other->Name == counter->Label)
                         if (auto* caption = qobject_cast<QLabel*>(otherWidget)) {
                             caption->setBuddy(widget);
                             SetAccessibleName(widget, caption->text());

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -19,12 +18,10 @@ namespace tarvex::app {
 void SetAccessibleName(QWidget* widget, const QString& name);
 
 // Names the controls of a window whose captions do not name them: the board,
-// the logo and the text area by what they show, each edit field by the label
-// that names it (which also becomes the field's buddy). Buttons and labels
-// are named by their captions already; the board's cells name what stands
-// on them.
-// `rows` is the window's table; `controls` the widgets made of its rows.
-void NameControls(std::span<const layout::Control> rows,
-                  const std::vector<std::pair<const layout::Control*, QWidget*>>& controls);
+// the logo and the text area by what they show, each counter field by the
+// label that names it (which also becomes the field's buddy). Buttons and
+// labels are named by their captions already; the board's cells name what
+// stands on them. `controls` are the widgets made of the window's rows.
+void NameControls(const std::vector<std::pair<const layout::Control*, QWidget*>>& controls);
 
 } // namespace tarvex::app

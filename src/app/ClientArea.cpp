@@ -45,7 +45,7 @@ ClientArea::ClientArea(std::span<const layout::Control> controls, const layout::
         Controls.emplace_back(&row, widget);
     }
     SetTabOrder(controls);
-    NameControls(controls, Controls);
+    NameControls(Controls);
 }
 
 QWidget* ClientArea::Create(const layout::Control& row, const layout::Font& windowFont) {

@@ -10,6 +10,7 @@
 #include "ModeButton.h"
 #include "Palette.h"
 #include "Pixmaps.h"
+#include "layout/Counters.h"
 #include "layout/Handlers.h"
 #include "layout/MainWindowLayout.h"
 #include "layout/MenuTree.h"
@@ -49,8 +50,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), GameData(*this) {
     Speaker = new app::Announcer(Area);
     BoardArea->SetAnnounce(
         [this](const std::string& words) { Speaker->Announce(app::ToQString(words)); });
-    Counters = {Area->Find<QLineEdit>("Edit1"), Area->Find<QLineEdit>("Edit2"),
-                Area->Find<QLineEdit>("Edit3")};
+    for (std::size_t i = 0; i < layout::Counters.size(); ++i)
+        Counters[i] = Area->Find<QLineEdit>(layout::Counters[i].Control);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
@@ -167,7 +168,7 @@ void MainWindow::ShowMessage(std::string_view text) {
 }
 
 void MainWindow::SetCounterText(tarvex::CounterField field, std::string_view text) {
-    Counters[static_cast<std::size_t>(field) - 1]->setText(app::ToQString(text));
+    Counters[layout::CounterIndex(field)]->setText(app::ToQString(text));
 }
 
 void MainWindow::BoardPainted() {

@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "GameHost.h"
 #include "board/Narrator.h"
+#include "layout/Counters.h"
 #include "layout/LayoutTypes.h"
 
 #include <QMainWindow>
@@ -71,7 +72,7 @@ class MainWindow : public QMainWindow, public tarvex::GameHost {
     tarvex::app::ClientArea* Area = nullptr;
     tarvex::app::BoardControl* BoardArea = nullptr;
     tarvex::app::Announcer* Speaker = nullptr;
-    std::array<QLineEdit*, 3> Counters{};
+    std::array<QLineEdit*, tarvex::layout::Counters.size()> Counters{};
     // The Obstacle and Usual buttons, each with the mode command it runs.
     std::vector<std::pair<tarvex::app::ModeButton*, tarvex::layout::Handler>> ModeButtons;
     // What a player has been told of the game.

@@ -5,6 +5,7 @@
 #include "JsonText.h"
 #include "WebGame.h"
 #include "board/BoardControl.h"
+#include "layout/Counters.h"
 #include "layout/Handlers.h"
 #include "layout/InfoDialogLayout.h"
 #include "layout/MainWindowLayout.h"
@@ -109,7 +110,8 @@ void WindowJson(JsonText& json, const layout::Window& window, std::int32_t width
 
 extern "C" {
 
-// Both windows' layouts, the main menu and the application title.
+// Both windows' layouts, the main menu, the counters (each field's control
+// and the words that name it) and the application title.
 EMSCRIPTEN_KEEPALIVE const char* tvx_layout() {
     JsonText json;
     json.Open('{')
@@ -128,6 +130,12 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_layout() {
             .Field("Caption", item.Caption)
             .Field("Parent", item.Parent)
             .Field("Opens", layout::OpensSubmenu(layout::MainMenu, item))
+            .Close('}');
+    json.Close(']').Key("Counters").Open('[');
+    for (const auto& counter : layout::Counters)
+        json.Open('{')
+            .Field("Control", counter.Control)
+            .Field("Name", layout::CounterName(counter))
             .Close('}');
     json.Close(']').Close('}').Key("Info").Open('{');
     WindowJson(json, layout::InfoDialog, layout::InfoDialog.ClientWidth,

@@ -67,7 +67,7 @@ void WebGame::ShowMessage(std::string_view text) {
 void WebGame::SetCounterText(CounterField field, std::string_view text) {
     Counters[layout::CounterIndex(field)] = std::string(text);
     Requests.Open('{')
-        .Field("Counter", static_cast<std::int32_t>(field))
+        .Field("Counter", layout::CounterOf(field).Control)
         .Field("Text", text)
         .Close('}');
 }

@@ -41,9 +41,10 @@ class WebGame : public GameHost {
     void Tell(layout::Handler ran);
 
     // What the game asked of the window since the last call, in order, as a
-    // JSON array: {"Message": text, "Said": words}, {"Counter": n, "Text":
-    // text}, {"ShowInfo": true}, {"HideInfo": true}, {"Close": true}. A
-    // message's words are what a player hears before the box shows.
+    // JSON array: {"Message": text, "Said": words}, {"Counter": the field's
+    // control name, "Text": text}, {"ShowInfo": true}, {"HideInfo": true},
+    // {"Close": true}. A message's words are what a player hears before the
+    // box shows.
     std::string TakeRequests();
     // What the page shows now: Timer1, the cursor, each cell's words
     // (content, then position) and what a player hears of the commands run

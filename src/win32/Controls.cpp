@@ -4,7 +4,7 @@
 #include "WinText.h"
 #include "layout/Anchoring.h"
 #include "layout/ControlColors.h"
-#include "layout/FieldLabels.h"
+#include "layout/Counters.h"
 #include "layout/Scaling.h"
 #include "layout/TabOrder.h"
 
@@ -101,8 +101,8 @@ void ControlSet::SetTabOrder() {
         if (window == nullptr)
             continue;
         if (stop->Kind == layout::ControlKind::Edit)
-            if (const layout::Control* label = layout::LabelOf(Rows, *stop))
-                if (HWND caption = Find(label->Name); caption != nullptr)
+            if (const layout::Counter* counter = layout::CounterShownIn(stop->Name))
+                if (HWND caption = Find(counter->Label); caption != nullptr)
                     toBottom(caption);
         toBottom(window);
     }

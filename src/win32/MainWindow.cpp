@@ -3,6 +3,7 @@
 
 #include "InfoDialog.h"
 #include "WinText.h"
+#include "layout/Counters.h"
 #include "layout/Handlers.h"
 #include "layout/MainWindowLayout.h"
 #include "layout/MenuTree.h"
@@ -192,8 +193,7 @@ void MainWindow::ShowMessage(std::string_view text) {
 }
 
 void MainWindow::SetCounterText(tarvex::CounterField field, std::string_view text) {
-    const std::string name = "Edit" + std::to_string(static_cast<int>(field));
-    SetWindowTextW(Control(name), win32::Widen(text).c_str());
+    SetWindowTextW(Control(layout::CounterOf(field).Control), win32::Widen(text).c_str());
 }
 
 void MainWindow::BoardPainted() {

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "Game.h"
+#include "layout/Counters.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvex::check {
@@ -30,7 +32,9 @@ const std::vector<std::string>& NumberNames();
 // The index of "Board" among the numbers: the board hash, shown in hex.
 std::size_t BoardNumber();
 
-inline constexpr std::array<const char*, 3> EditNames{"Edit1", "Edit2", "Edit3"};
+// The counter fields' names, in the order of Snapshot::Edits.
+inline constexpr std::array<std::string_view, 3> EditNames{
+    layout::Counters[0].Control, layout::Counters[1].Control, layout::Counters[2].Control};
 
 // The board bitmap's hash (64-bit FNV-1a over its colour values, each as four
 // bytes, low byte first), the same on every platform.

@@ -42,12 +42,15 @@ constexpr const Control* MainControlNamed(std::string_view name) {
     return nullptr;
 }
 
-// A field's place in Counters.
+// A field's place in Counters, and its row there.
 constexpr std::size_t CounterIndex(CounterField field) {
     for (std::size_t i = 0; i < Counters.size(); ++i)
         if (Counters[i].Field == field)
             return i;
     return 0;
+}
+constexpr const Counter& CounterOf(CounterField field) {
+    return Counters[CounterIndex(field)];
 }
 
 // The counter an edit field of the main window shows, or null.

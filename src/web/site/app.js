@@ -167,12 +167,6 @@
       client.appendChild(element);
       controls[c.Name] = element;
     }
-    // Edit fields are named by the label above them.
-    for (const c of win.Controls.filter((e) => e.Kind === 'Edit')) {
-      const above = win.Controls.filter((l) => l.Kind === 'Label' && l.Left === c.Left && l.Top <= c.Top)
-        .sort((a, b) => b.Top - a.Top)[0];
-      if (above && controls[c.Name]) controls[c.Name].setAttribute('aria-label', above.Caption);
-    }
     // For a hand, the main window shows the board first, then its buttons in
     // their tab order, then each counter under its label, top to bottom as
     // the window shows them; the dialog shows its controls top to bottom.
@@ -396,6 +390,8 @@
 
   // --- The windows --------------------------------------------------------------
   buildClient(layout.Main, form1, true, () => true, controls1);
+  // Each counter field is named by the caption of the label over it.
+  for (const counter of layout.Main.Counters) controls1[counter.Control].setAttribute('aria-label', counter.Name);
   const controls2 = buildClient(layout.Info, form2, false);
   $('.client', form2).style.height = `${layout.Info.Height}px`;
   form2.style.width = `${layout.Info.Width + 8}px`;
@@ -533,7 +529,7 @@
         });
         return;
       } else if ('Counter' in request) {
-        controls1[`Edit${request.Counter}`].value = request.Text;
+        controls1[request.Counter].value = request.Text;
       } else if ('ShowInfo' in request) {
         showInfo();
       } else if ('HideInfo' in request) {
