@@ -12,26 +12,24 @@ void Game::PaintBoard() {
     canvas.BrushColor = BackColor;
     canvas.FillRect(0, 0, BoardWidth, BoardHeight);
     canvas.PenColor = clBlack;
-    for (std::int32_t k = 0; k <= 10; ++k) {
-        canvas.MoveTo(18, 18 + 40 * k);
-        canvas.LineTo(418, 18 + 40 * k);
+    for (std::int32_t k = 0; k <= BoardCells; ++k) {
+        canvas.MoveTo(GridOrigin, GridOrigin + CellPixels * k);
+        canvas.LineTo(GridEnd, GridOrigin + CellPixels * k);
     }
-    for (std::int32_t k = 0; k <= 10; ++k) {
-        canvas.MoveTo(18 + 40 * k, 18);
-        canvas.LineTo(18 + 40 * k, 418);
+    for (std::int32_t k = 0; k <= BoardCells; ++k) {
+        canvas.MoveTo(GridOrigin + CellPixels * k, GridOrigin);
+        canvas.LineTo(GridOrigin + CellPixels * k, GridEnd);
     }
-    for (std::int32_t y = 20; y <= 340; y += 80)
-        for (std::int32_t x = 20; x <= 340; x += 80) {
-            FillX = x;
-            FillY = y;
-            FillSquare();
-        }
-    for (std::int32_t y = 70; y <= 390; y += 80)
-        for (std::int32_t x = 70; x <= 390; x += 80) {
-            FillX = x;
-            FillY = y;
-            FillSquare();
-        }
+    // The aqua squares: every other cell from the top-left one, seeded at its
+    // corner (20, 100, ... 340), then the cells between them, seeded 50 pixels
+    // further right and down (70, 150, ... 390).
+    for (const std::int32_t first : {CellCornerOrigin, CellCornerOrigin + 50})
+        for (std::int32_t y = first; y < GridEnd; y += 2 * CellPixels)
+            for (std::int32_t x = first; x < GridEnd; x += 2 * CellPixels) {
+                FillX = x;
+                FillY = y;
+                FillSquare();
+            }
     Host.BoardPainted();
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "BoardGeometry.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -10,7 +12,7 @@ namespace tarvex {
 // two-cell border, so that a knight step from any playing cell stays inside.
 inline constexpr std::int32_t GridSize = 14;
 inline constexpr std::int32_t FirstPlayable = 2;
-inline constexpr std::int32_t LastPlayable = 11;
+inline constexpr std::int32_t LastPlayable = FirstPlayable + BoardCells - 1;
 
 // One cell, written (column, row); (2, 2) is the top-left square, rows grow downward.
 struct Cell {
@@ -29,15 +31,12 @@ constexpr std::int32_t CellNumberOf(Cell c) {
     return 1 + (c.Col - 2) + 10 * (c.Row - 2);
 }
 
-// One cell is 40 pixels on screen.
-inline constexpr std::int32_t CellPixels = 40;
-
 // Window pixels of a piece image standing on the cell.
 constexpr std::int32_t PieceLeft(std::int32_t col) {
-    return 28 + 40 * (col - 2);
+    return 28 + CellPixels * (col - FirstPlayable);
 }
 constexpr std::int32_t PieceTop(std::int32_t row) {
-    return 54 + 40 * (row - 2);
+    return 54 + CellPixels * (row - FirstPlayable);
 }
 
 // The cell a piece image at (left, top) stands on, or nullopt when the image
@@ -67,10 +66,10 @@ static_assert(RedStartCell(1) == Cell{9, 8} && RedStartCell(12) == Cell{11, 11})
 
 // Board-image pixels of the cell's top-left corner (CellLeft, CellTop).
 constexpr std::int32_t CellLeftOf(std::int32_t col) {
-    return 20 + 40 * (col - 2);
+    return CellCornerOrigin + CellPixels * (col - FirstPlayable);
 }
 constexpr std::int32_t CellTopOf(std::int32_t row) {
-    return 20 + 40 * (row - 2);
+    return CellCornerOrigin + CellPixels * (row - FirstPlayable);
 }
 
 constexpr bool IsKnightStep(std::int32_t dc, std::int32_t dr) {

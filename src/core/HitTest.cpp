@@ -7,11 +7,11 @@ namespace tarvex {
 
 namespace {
 // The only column (or row) whose cell window can hold the coordinate v: the
-// windows lie 40 pixels apart, the first from 21 to 58. Returns 0 for none.
+// windows lie a cell apart, the first from 21 to 58. Returns 0 for none.
 std::int32_t CandidateLine(std::int32_t v) {
-    if (v < 21)
+    if (v < FirstHitPixel)
         return 0;
-    const std::int32_t line = FirstPlayable + (v - 21) / 40;
+    const std::int32_t line = FirstPlayable + (v - FirstHitPixel) / CellPixels;
     return line <= LastPlayable ? line : 0;
 }
 } // namespace
@@ -26,9 +26,9 @@ void Game::HitTest() {
     const std::int32_t r = CandidateLine(HitY);
     if (c == 0 || r == 0)
         return;
-    if (!(CellLeft.At(c, r) < HitX && HitX < CellLeft.At(c, r) + 39))
+    if (!(CellLeft.At(c, r) < HitX && HitX < CellLeft.At(c, r) + HitWindowEnd))
         return;
-    if (!(CellTop.At(c, r) < HitY && HitY < CellTop.At(c, r) + 39))
+    if (!(CellTop.At(c, r) < HitY && HitY < CellTop.At(c, r) + HitWindowEnd))
         return;
     HitNumber = CellNumber.At(c, r);
     HitCol = c;

@@ -2,6 +2,7 @@
 // What the page's script calls: one game, the layout tables and the pictures,
 // all from the same core as the desktop windows. Strings are returned as
 // UTF-8 text that stays valid until the next call of the same function.
+#include "BoardGeometry.h"
 #include "JsonText.h"
 #include "WebGame.h"
 #include "board/BoardControl.h"
@@ -111,13 +112,21 @@ void WindowJson(JsonText& json, const layout::Window& window, std::int32_t width
 extern "C" {
 
 // Both windows' layouts, the main menu, the counters (each field's control
-// and the words that name it) and the application title.
+// and the words that name it), the application title and the board's grid
+// (the squares of its cells, in board pixels).
 EMSCRIPTEN_KEEPALIVE const char* tvx_layout() {
     JsonText json;
     json.Open('{')
         .Field("Title", layout::ApplicationTitle)
         .Field("BoardName", board::BoardName)
         .Field("BoardKeys", board::BoardKeysHelp)
+        .Key("Grid")
+        .Open('{')
+        .Field("Cells", BoardCells)
+        .Field("CellPixels", CellPixels)
+        .Field("SquareOrigin", CellSquareOrigin)
+        .Field("SquareSize", CellSquareSize)
+        .Close('}')
         .Key("Main")
         .Open('{');
     WindowJson(json, layout::MainWindow, layout::MainContentWidth, layout::MainContentHeight);

@@ -76,12 +76,12 @@ bool PressKey(Game& game, Cell& cursor, BoardKey key);
 // shows on every colour scheme and over any picture.
 inline constexpr std::int32_t FocusFrameWidth = 4;
 constexpr std::int32_t CellSquareLeft(Cell cell) {
-    return 19 + CellPixels * (cell.Col - FirstPlayable);
+    return CellSquareOrigin + CellPixels * (cell.Col - FirstPlayable);
 }
 constexpr std::int32_t CellSquareTop(Cell cell) {
-    return 19 + CellPixels * (cell.Row - FirstPlayable);
+    return CellSquareOrigin + CellPixels * (cell.Row - FirstPlayable);
 }
-inline constexpr std::int32_t CellSquareSize = 39;
+using tarvex::CellSquareSize;
 
 // A picture shown above the painted board, at its top-left board pixel. A
 // transparent picture lets the board through its transparent pixels.

@@ -196,15 +196,19 @@
     canvas.setAttribute('aria-hidden', 'true');
     canvas.style.width = `${c.Width}px`;
     canvas.style.height = `${c.Height}px`;
-    for (let row = 1; row <= 10; row++) {
+    // Each cell over its painted square, in the core's board pixels.
+    const grid = layout.Grid;
+    for (let row = 1; row <= grid.Cells; row++) {
       const line = make('div', {}, surface);
       line.setAttribute('role', 'row');
-      for (let col = 1; col <= 10; col++) {
+      for (let col = 1; col <= grid.Cells; col++) {
         const cell = make('div', { id: `cell-${col}-${row}` }, line);
         cell.setAttribute('role', 'gridcell');
         cell.setAttribute('aria-describedby', '');
-        cell.style.left = `${19 + 40 * (col - 1)}px`;
-        cell.style.top = `${19 + 40 * (row - 1)}px`;
+        cell.style.left = `${grid.SquareOrigin + grid.CellPixels * (col - 1)}px`;
+        cell.style.top = `${grid.SquareOrigin + grid.CellPixels * (row - 1)}px`;
+        cell.style.width = `${grid.SquareSize}px`;
+        cell.style.height = `${grid.SquareSize}px`;
         cells.push(cell);
       }
     }
