@@ -130,6 +130,12 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_layout() {
         .Key("Main")
         .Open('{');
     WindowJson(json, layout::MainWindow, layout::MainContentWidth, layout::MainContentHeight);
+    // The outer size the window was laid out at, and the frame and caption
+    // that take it from the menu bar and client area (Width x Height).
+    json.Field("OuterWidth", layout::MainWindow.OuterWidth)
+        .Field("OuterHeight", layout::MainWindow.OuterHeight)
+        .Field("FrameBorder", layout::LayoutFrameBorder)
+        .Field("CaptionHeight", layout::LayoutCaptionHeight);
     json.Key("Controls");
     ControlsJson(json, layout::MainControls, layout::MainWindow.WindowFont);
     json.Key("Menu").Open('[');

@@ -47,7 +47,9 @@
   // on its own so that each of its pixels covers a whole number of device
   // pixels wherever it is drawn at one or more, and stands on whole device
   // pixels: every grid line has one width.
-  const WINDOW = { width: 562, height: 537 };
+  const WINDOW = { width: layout.Main.OuterWidth, height: layout.Main.OuterHeight };
+  document.documentElement.style.setProperty('--window-width', `${WINDOW.width}px`);
+  document.documentElement.style.setProperty('--window-height', `${WINDOW.height}px`);
   const SMALLEST_TEXT = 14;
   let surface;
   let boardControl;
@@ -398,9 +400,12 @@
   for (const counter of layout.Main.Counters) controls1[counter.Control].setAttribute('aria-label', counter.Name);
   const controls2 = buildClient(layout.Info, form2, false);
   $('.client', form2).style.height = `${layout.Info.Height}px`;
-  form2.style.width = `${layout.Info.Width + 8}px`;
-  form2.style.left = `${(562 - layout.Info.Width - 8) / 2}px`;
-  form2.style.top = `${(537 - layout.Info.Height - 27) / 2}px`;
+  // The dialog's client size in its frame and under its caption, centred on
+  // the main window as laid out.
+  const frame = 2 * layout.Main.FrameBorder;
+  form2.style.width = `${layout.Info.Width + frame}px`;
+  form2.style.left = `${(WINDOW.width - layout.Info.Width - frame) / 2}px`;
+  form2.style.top = `${(WINDOW.height - layout.Info.Height - frame - layout.Main.CaptionHeight) / 2}px`;
   for (const c of layout.Info.Controls) if (c.Logo) drawPicture(controls2[c.Name], 1);
   const memo = controls2.Memo1;
   memo.setAttribute('aria-labelledby', 'Form2-Caption');
@@ -492,9 +497,10 @@
       busy = true;
       modal.hidden = false;
       $('#MessageText').textContent = words;
-      messageBox.style.left = `${(562 - 240) / 2}px`;
-      messageBox.style.top = '200px';
       messageBox.hidden = false;
+      // Centred across the main window as laid out.
+      messageBox.style.left = `${(WINDOW.width - messageBox.offsetWidth) / 2}px`;
+      messageBox.style.top = '200px';
       const ok = $('#MessageOk');
       const before = document.activeElement;
       ok.focus();
