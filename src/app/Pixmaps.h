@@ -30,9 +30,8 @@ QImage ScaleNearest(const QImage& picture, QSize size);
 // so that it draws at its own size in pixels and stays crisp.
 QPixmap CrispPixmap(const QImage& picture, qreal ratio);
 
-// The program icon at each size it is made in: the 32 x 32 picture and its
-// renderings at whole multiples of it.
-inline constexpr std::array<int, 4> IconSizes{32, 64, 128, 256};
+// The program icon at `size` pixels: the 32 x 32 picture scaled by
+// ScaleNearest.
 QImage IconImage(int size);
 // The sizes the windows carry themselves, for a title bar or task switcher at
 // one and two device pixels per pixel. Each size goes to the X server and the
