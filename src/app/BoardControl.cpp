@@ -37,7 +37,8 @@ BoardControl::BoardControl(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::TabFocus);
 }
 
-void BoardControl::Attach(const Game* game, std::function<void(const board::Press&)> onPress) {
+void BoardControl::Attach(const Game* game,
+                          std::function<void(const layout::WindowEvent&)> onPress) {
     GameShown = game;
     OnPress = std::move(onPress);
     Refresh();
@@ -204,20 +205,18 @@ void BoardControl::keyPressEvent(QKeyEvent* event) {
         FrameShown = true;
         UpdateCell(CursorCell);
     }
-    if (key == board::BoardKey::Press) {
+    const Cell before = CursorCell;
+    if (const auto press = board::PressKey(*GameShown, CursorCell, key)) {
         if (OnPress)
-            OnPress(board::PressAt(*GameShown, board::CellMiddleX(CursorCell),
-                                   board::CellMiddleY(CursorCell)));
+            OnPress(*press);
         return;
     }
-    const Cell moved = board::CursorMoved(CursorCell, key);
-    if (moved == CursorCell) {
+    if (CursorCell == before) {
         if (Announce)
-            Announce(board::EdgeWords(CursorCell, key));
+            Announce(board::EdgeWords(before, key));
         return;
     }
-    UpdateCell(CursorCell);
-    CursorCell = moved;
+    UpdateCell(before);
     UpdateCell(CursorCell);
     TellCursorFocused();
 }

@@ -28,7 +28,7 @@ class BoardControl : public QWidget {
 
     // The game it shows, and what runs a press (the window runs it and then
     // shows what changed).
-    void Attach(const Game* game, std::function<void(const board::Press&)> onPress);
+    void Attach(const Game* game, std::function<void(const layout::WindowEvent&)> onPress);
     const Game* TheGame() const { return GameShown; }
 
     // Draws anew what changed of the game's pictures (all of the board when
@@ -60,7 +60,7 @@ class BoardControl : public QWidget {
     void UpdateCell(Cell cell);
 
     const Game* GameShown = nullptr;
-    std::function<void(const board::Press&)> OnPress;
+    std::function<void(const layout::WindowEvent&)> OnPress;
     std::function<void(const std::string&)> Announce;
     Cell CursorCell = board::CursorStart;
     // The focus frame shows once a key is used on the board; a mouse press

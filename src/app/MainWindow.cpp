@@ -74,7 +74,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), GameData(*this) {
             [bar = menuBar()] { bar->setActiveAction(bar->actions().constFirst()); });
 
     qApp->installEventFilter(this);
-    Run(layout::MainWindow.OnCreate);
+    Run({layout::MainWindow.OnCreate});
 }
 
 void MainWindow::BuildMenu() {
@@ -98,8 +98,9 @@ void MainWindow::BuildMenu() {
             QAction* action = item.Parent.empty() ? bar->addAction(caption)
                                                   : menus.at(item.Parent)->addAction(caption);
             action->setObjectName(name);
-            connect(action, &QAction::triggered, this,
-                    [this, h = item.OnClick, a = item.Argument] { Run(h, a); });
+            connect(action, &QAction::triggered, this, [this, h = item.OnClick, a = item.Argument] {
+                Run({h, a});
+            });
         }
     }
 }
@@ -111,7 +112,7 @@ void MainWindow::ConnectControls() {
         switch (row.Kind) {
         case layout::ControlKind::Button:
             connect(Area->Find<QPushButton>(row.Name), &QPushButton::clicked, this,
-                    [this, h = row.Event] { Run(h); });
+                    [this, h = row.Event] { Run({h}); });
             if (auto* mode = Area->Find<app::ModeButton>(row.Name))
                 ModeButtons.emplace_back(mode, row.Event);
             break;
@@ -119,13 +120,12 @@ void MainWindow::ConnectControls() {
             // The board control hands each press to the handler of the
             // picture it lands on, or of the board.
             if (row.Picture == layout::PictureKind::Board)
-                BoardArea->Attach(&GameData, [this](const tarvex::board::Press& press) {
-                    Run(press.Handler, press.X, press.Y);
-                });
+                BoardArea->Attach(&GameData,
+                                  [this](const tarvex::layout::WindowEvent& press) { Run(press); });
             break;
         case layout::ControlKind::Timer:
             Timer1->setInterval(row.Interval);
-            connect(Timer1, &QTimer::timeout, this, [this, h = row.Event] { Run(h); });
+            connect(Timer1, &QTimer::timeout, this, [this, h = row.Event] { Run({h}); });
             break;
         default:
             break;
@@ -133,19 +133,17 @@ void MainWindow::ConnectControls() {
     }
 }
 
-void MainWindow::Run(Handler handler, std::int32_t x, std::int32_t y) {
-    layout::RunHandler(GameData, handler, x, y);
-    ShowGameState(handler);
+void MainWindow::Run(const layout::WindowEvent& event) {
+    ShowGameState(Narrator.Run(GameData, event));
 }
 
 // Draws the board anew when the game has moved, shown or hidden a picture,
 // says what the command did, and mirrors the game's Timer1: started when the
 // game enables it and it is not running, stopped when the game disables it.
-void MainWindow::ShowGameState(Handler ran) {
+void MainWindow::ShowGameState(const std::string& words) {
     BoardArea->Refresh();
     for (const auto& [button, command] : ModeButtons)
         button->SetOn(layout::ModeOn(GameData, command));
-    const std::string words = Narrator.Tell(GameData, ran);
     if (!words.empty())
         Speaker->Announce(app::ToQString(words));
     switch (tarvex::TimerChangeFor(GameData.Timer1, Timer1->isActive())) {
@@ -163,7 +161,7 @@ void MainWindow::ShowGameState(Handler ran) {
 // A result comes at the end of the computer's turn: its answer is shown and
 // said first, then the box, which a screen reader reads as an alert.
 void MainWindow::ShowMessage(std::string_view text) {
-    ShowGameState(Handler::TimerTicked);
+    ShowGameState(Narrator.Tell(GameData, Handler::TimerTicked));
     app::ShowMessageBox(this, QMessageBox::NoIcon, app::ToQString(text));
 }
 
@@ -213,7 +211,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (FirstShown)
         return;
     FirstShown = true;
-    Run(layout::MainWindow.OnActivate);
+    Run({layout::MainWindow.OnActivate});
 }
 
 // The window's activation handler runs when the window becomes active while
@@ -232,7 +230,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         OwnWindowActive = true;
         MainWindowActive = widget == this;
         if (MainWindowActive && fromOwnWindow && FirstShown)
-            Run(layout::MainWindow.OnActivate);
+            Run({layout::MainWindow.OnActivate});
     } else if (event->type() == QEvent::WindowDeactivate &&
                QApplication::activeWindow() == nullptr) {
         OwnWindowActive = false;

@@ -6,6 +6,7 @@
 #include "board/Narrator.h"
 #include "layout/Counters.h"
 #include "layout/LayoutTypes.h"
+#include "layout/WindowEvents.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -62,10 +64,11 @@ class MainWindow : public QMainWindow, public tarvex::GameHost {
   private:
     void BuildMenu();
     void ConnectControls();
-    // Runs one handler of the game, then shows what it changed.
-    void Run(tarvex::layout::Handler handler, std::int32_t x = 0, std::int32_t y = 0);
-    // Shows what the game changed and says what `ran` did.
-    void ShowGameState(tarvex::layout::Handler ran);
+    // Runs one command of the window (a control's, the board control's, the
+    // timer's, the window's own), then shows what it changed.
+    void Run(const tarvex::layout::WindowEvent& event);
+    // Shows what the game changed and says `words`.
+    void ShowGameState(const std::string& words);
     void BuildInfoDialog();
 
     tarvex::Game GameData;

@@ -169,17 +169,17 @@ EMSCRIPTEN_KEEPALIVE void tvx_open() {
 
 // The main window becomes active again.
 EMSCRIPTEN_KEEPALIVE void tvx_activate() {
-    TheWeb().Run(layout::MainWindow.OnActivate);
+    TheWeb().Run({layout::MainWindow.OnActivate});
 }
 
 // A button or menu item of the main window, by its name.
 EMSCRIPTEN_KEEPALIVE void tvx_control(const char* name) {
-    TheWeb().Run(layout::HandlerOf(name), layout::ArgumentOf(name));
+    TheWeb().Run(layout::EventOf(name));
 }
 
 // One tick of the page's timer.
 EMSCRIPTEN_KEEPALIVE void tvx_tick() {
-    TheWeb().Run(layout::Handler::TimerTicked);
+    TheWeb().Run({layout::Handler::TimerTicked});
 }
 
 // A press at board pixel (x, y), as the pictures stack.

@@ -3,7 +3,6 @@
 
 #include "StateDump.h"
 #include "board/BoardControl.h"
-#include "layout/Handlers.h"
 
 #include <utility>
 
@@ -13,28 +12,21 @@ WebGame::WebGame() : TheGame(*this) {
     Requests.Open('[');
 }
 
-void WebGame::Run(layout::Handler handler, std::int32_t argument) {
-    layout::RunHandler(TheGame, handler, argument);
-    Tell(handler);
+void WebGame::Run(const layout::WindowEvent& event) {
+    Say(Narrator.Run(TheGame, event));
 }
 
 void WebGame::Press(std::int32_t x, std::int32_t y) {
-    const board::Press press = board::PressAt(TheGame, x, y);
     Cursor = board::CursorAfterPress(Cursor, x, y);
-    board::PressBoard(TheGame, x, y);
-    Tell(press.Handler);
+    Run(board::PressAt(TheGame, x, y));
 }
 
 void WebGame::Key(board::BoardKey key) {
-    if (key != board::BoardKey::Press) {
-        Say(board::EdgeWords(Cursor, key));
-        board::PressKey(TheGame, Cursor, key);
-        return;
-    }
-    const board::Press press =
-        board::PressAt(TheGame, board::CellMiddleX(Cursor), board::CellMiddleY(Cursor));
-    board::PressKey(TheGame, Cursor, key);
-    Tell(press.Handler);
+    const Cell before = Cursor;
+    if (const auto press = board::PressKey(TheGame, Cursor, key))
+        Run(*press);
+    else
+        Say(board::EdgeWords(before, key));
 }
 
 void WebGame::Tell(layout::Handler ran) {

@@ -8,6 +8,7 @@
 #include "board/Narrator.h"
 #include "layout/Counters.h"
 #include "layout/LayoutTypes.h"
+#include "layout/WindowEvents.h"
 
 #include <array>
 #include <cstdint>
@@ -29,9 +30,9 @@ class WebGame : public GameHost {
     bool BoardFocused = false;
 
     // Runs one command of the window (a button, a menu item, the timer, the
-    // window's activation) with its argument (a colour scheme's number) and
-    // keeps what a player hears of it.
-    void Run(layout::Handler handler, std::int32_t argument = 0);
+    // window's activation, the board control's press) and keeps what a
+    // player hears of it.
+    void Run(const layout::WindowEvent& event);
     // A press at board pixel (x, y): the cursor goes to the pressed cell.
     void Press(std::int32_t x, std::int32_t y);
     // A key on the board: an arrow moves the cursor (or says the board's

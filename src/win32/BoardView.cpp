@@ -63,9 +63,9 @@ std::optional<Cell> CellAtBoardPixel(POINT point) {
 }
 } // namespace
 
-BoardView::BoardView(HWND parent, Game& game, std::int32_t dpi,
-                     std::function<void(layout::Handler)> played, LiveRegion& speaker)
-    : TheGame(game), Dpi(dpi), Played(std::move(played)), Speaker(speaker) {
+BoardView::BoardView(HWND parent, const Game& game, std::int32_t dpi,
+                     std::function<void(const layout::WindowEvent&)> run, LiveRegion& speaker)
+    : TheGame(game), Dpi(dpi), Run(std::move(run)), Speaker(speaker) {
     RegisterBoardClass(&BoardView::WindowProc);
     const auto r = PlaceAt(Dpi);
     CreateWindowExW(0, ClassName, Widen(board::BoardName).c_str(),
@@ -215,28 +215,19 @@ void BoardView::Press(std::int32_t x, std::int32_t y) {
     FrameShown = false;
     if (hadFocus && CursorCell != before)
         ReportFocus();
-    const layout::Handler ran = board::PressAt(TheGame, point.x, point.y).Handler;
-    board::PressBoard(TheGame, point.x, point.y);
-    Played(ran);
+    Run(board::PressAt(TheGame, point.x, point.y));
     Refresh();
 }
 
 void BoardView::Key(board::BoardKey key) {
     FrameShown = true;
     const Cell before = CursorCell;
-    if (key == board::BoardKey::Press) {
-        const layout::Handler ran =
-            board::PressAt(TheGame, board::CellMiddleX(CursorCell), board::CellMiddleY(CursorCell))
-                .Handler;
-        board::PressKey(TheGame, CursorCell, key);
-        Played(ran);
-    } else {
-        board::PressKey(TheGame, CursorCell, key);
-        if (CursorCell == before)
-            Speaker.Announce(board::EdgeWords(before, key));
-        else
-            ReportFocus();
-    }
+    if (const auto press = board::PressKey(TheGame, CursorCell, key))
+        Run(*press);
+    else if (CursorCell == before)
+        Speaker.Announce(board::EdgeWords(before, key));
+    else
+        ReportFocus();
     Refresh();
 }
 

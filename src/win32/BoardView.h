@@ -5,7 +5,7 @@
 #include "Game.h"
 #include "Graphics.h"
 #include "board/BoardControl.h"
-#include "layout/LayoutTypes.h"
+#include "layout/WindowEvents.h"
 
 #include <windows.h>
 
@@ -20,10 +20,11 @@ class LiveRegion;
 
 // The board control of the main window: a child window in the board image's
 // place that draws the board and the pieces (board::ComposeBoard) scaled to
-// the window's density by nearest neighbour, passes a press of any mouse
-// button to the game at the board pixel under it (board::PressBoard), and
-// takes the keyboard focus after the window's other controls: the arrow keys
-// move the cursor cell, Space or Enter presses its middle (board::PressKey).
+// the window's density by nearest neighbour, hands a press of any mouse
+// button at the board pixel under it to the window as the event it is
+// (board::PressAt), and takes the keyboard focus after the window's other
+// controls: the arrow keys move the cursor cell, Space or Enter presses its
+// middle (board::PressKey).
 // A mouse press takes the focus too and puts the cursor on the pressed cell,
 // so that Space or Enter after mouse play acts on the board; the cursor's
 // focus frame shows while the control has the focus, from the first key after
@@ -34,11 +35,10 @@ class LiveRegion;
 // steps, and an arrow that meets a side of the board says so on `speaker`.
 class BoardView {
   public:
-    // `played` runs after every press or key, with the handler of the game it
-    // ran (None for a press that ran none), for the window to show and tell
-    // what changed.
-    BoardView(HWND parent, Game& game, std::int32_t dpi,
-              std::function<void(layout::Handler)> played, LiveRegion& speaker);
+    // `run` runs the event of a press or of Space or Enter (None for a press
+    // on a picture that takes none) the way the window runs every command.
+    BoardView(HWND parent, const Game& game, std::int32_t dpi,
+              std::function<void(const layout::WindowEvent&)> run, LiveRegion& speaker);
     ~BoardView();
     BoardView(const BoardView&) = delete;
     BoardView& operator=(const BoardView&) = delete;
@@ -75,9 +75,9 @@ class BoardView {
     void ReportFocus() const;
 
     HWND Window = nullptr;
-    Game& TheGame;
+    const Game& TheGame;
     std::int32_t Dpi;
-    std::function<void(layout::Handler)> Played;
+    std::function<void(const layout::WindowEvent&)> Run;
     LiveRegion& Speaker;
     BoardAccessible* Accessible = nullptr; // made on a screen reader's first question
     Cell CursorCell = board::CursorStart;

@@ -32,13 +32,14 @@ MainWindow::MainWindow() : GameData(*this) {
     SetWindowPos(Announcer->Handle(), HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
     BoardControl = std::make_unique<win32::BoardView>(
-        Window, GameData, Dpi(), [this](Handler ran) { Ran(ran); }, *Announcer);
+        Window, GameData, Dpi(), [this](const layout::WindowEvent& event) { Run(event); },
+        *Announcer);
     // After the seven tab stops of the table, which stand in their order at
     // the bottom of the stacking order.
     SetWindowPos(BoardControl->Handle(), HWND_BOTTOM, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
     Shown = GameData.Image;
-    Run(layout::MainWindow.OnCreate);
+    Run({layout::MainWindow.OnCreate});
 }
 
 HMENU MainWindow::BuildMenu() const {
@@ -74,7 +75,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_TIMER:
         if (wParam == Timer1Id)
-            Run(Handler::TimerTicked);
+            Run({Handler::TimerTicked});
         return 0;
     case WM_PAINT: { // the background only: the board control draws itself
         PAINTSTRUCT paint{};
@@ -90,7 +91,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SHOWWINDOW:
         if (wParam != 0 && !FirstShown) {
             FirstShown = true;
-            Run(layout::MainWindow.OnActivate);
+            Run({layout::MainWindow.OnActivate});
         }
         break;
     // The activation handler runs when the window becomes active while
@@ -102,7 +103,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             const auto previous = reinterpret_cast<HWND>(lParam);
             if (previous != nullptr && GetWindowThreadProcessId(previous, &process) != 0 &&
                 process == GetCurrentProcessId())
-                Run(layout::MainWindow.OnActivate);
+                Run({layout::MainWindow.OnActivate});
         }
         break;
     case WM_CLOSE:
@@ -121,23 +122,19 @@ void MainWindow::Command(int id) {
     const int item = id - FirstMenuId;
     if (item >= 0 && item < static_cast<int>(layout::MainMenu.size())) {
         const auto& chosen = layout::MainMenu[static_cast<std::size_t>(item)];
-        Run(chosen.OnClick, chosen.Argument);
+        Run({chosen.OnClick, chosen.Argument});
         return;
     }
     if (const layout::Control* row = Area ? Area->RowOf(id) : nullptr;
         row != nullptr && row->Kind == layout::ControlKind::Button)
-        Run(row->Event);
+        Run({row->Event});
 }
 
-void MainWindow::Run(Handler handler, std::int32_t x, std::int32_t y) {
-    layout::RunHandler(GameData, handler, x, y);
-    Ran(handler);
-}
-
-void MainWindow::Ran(Handler handler) {
+void MainWindow::Run(const layout::WindowEvent& event) {
+    const std::string words = Teller.Run(GameData, event);
     ShowGameState();
     if (Announcer)
-        Announcer->Announce(Teller.Tell(GameData, handler));
+        Announcer->Announce(words);
     if (BoardControl)
         BoardControl->ReportSelection();
 }

@@ -8,7 +8,7 @@
 #include "Graphics.h"
 #include "LiveRegion.h"
 #include "board/Narrator.h"
-#include "layout/LayoutTypes.h"
+#include "layout/WindowEvents.h"
 
 #include <windows.h>
 
@@ -59,9 +59,9 @@ class MainWindow : public tarvex::win32::Form, public tarvex::GameHost {
   private:
     HMENU BuildMenu() const;
     void Command(int id);
-    // Runs one handler of the game, then shows and tells what it changed.
-    void Run(tarvex::layout::Handler handler, std::int32_t x = 0, std::int32_t y = 0);
-    void Ran(tarvex::layout::Handler handler);
+    // Runs one command of the window (a control's, the board control's, the
+    // timer's, the window's own), then shows and tells what it changed.
+    void Run(const tarvex::layout::WindowEvent& event);
     void ShowGameState();
 
     tarvex::Game GameData;

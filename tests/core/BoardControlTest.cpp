@@ -12,6 +12,15 @@ namespace {
 using board::BoardKey;
 using layout::Handler;
 
+// A key on the board control as a window plays it: the press of Space or
+// Enter runs. True when the press runs a command.
+bool PressKey(Game& game, Cell& cursor, BoardKey key) {
+    const auto press = board::PressKey(game, cursor, key);
+    if (press)
+        layout::RunEvent(game, *press);
+    return press && press->Kind != Handler::None;
+}
+
 class BoardControl : public GameFixture {};
 
 TEST_F(BoardControl, APressGoesToTheUppermostPictureAndToTheBoardOnlyWhereNoneIs) {
@@ -20,7 +29,7 @@ TEST_F(BoardControl, APressGoesToTheUppermostPictureAndToTheBoardOnlyWhereNoneIs
     struct Case {
         const char* Where;
         std::int32_t X, Y;
-        board::Press Expected;
+        layout::WindowEvent Expected;
     };
     const std::int32_t redX = CellLeftOf(red.Col), redY = CellTopOf(red.Row);
     const Case cases[] = {
@@ -49,11 +58,11 @@ TEST_F(BoardControl, APressGoesToTheUppermostPictureAndToTheBoardOnlyWhereNoneIs
 
     // A shown crossed-out mark takes the press; a hidden one lets it through.
     const Cell marked{6, 6};
-    EXPECT_EQ(board::PressAt(game, board::CellMiddleX(marked), board::CellMiddleY(marked)).Handler,
+    EXPECT_EQ(board::PressAt(game, board::CellMiddleX(marked), board::CellMiddleY(marked)).Kind,
               Handler::BoardClicked);
     game.Image[ColumnMarkImage] = PieceImageOn(marked);
     EXPECT_EQ(board::PressAt(game, board::CellMiddleX(marked), board::CellMiddleY(marked)),
-              board::Press{});
+              layout::WindowEvent{});
 }
 
 TEST_F(BoardControl, ArrowKeysStopAtTheSidesOfTheBoard) {
@@ -65,7 +74,7 @@ TEST_F(BoardControl, ArrowKeysStopAtTheSidesOfTheBoard) {
     EXPECT_EQ(board::CursorMoved({4, 4}, BoardKey::Press), (Cell{4, 4}));
     Cell cursor = board::CursorStart;
     for (int i = 0; i < 20; ++i)
-        board::PressKey(game, cursor, BoardKey::Up);
+        PressKey(game, cursor, BoardKey::Up);
     EXPECT_EQ(cursor, (Cell{9, 2}));
 }
 
@@ -73,14 +82,14 @@ TEST_F(BoardControl, ArrowKeysStopAtTheSidesOfTheBoard) {
 // step away, press; the computer then answers as it does a click.
 TEST_F(BoardControl, KeysSelectAndMoveARedKnightLikeTheMouse) {
     Cell cursor = board::CursorStart; // (9, 8): red piece 1
-    EXPECT_TRUE(board::PressKey(game, cursor, BoardKey::Press));
+    EXPECT_TRUE(PressKey(game, cursor, BoardKey::Press));
     EXPECT_EQ(game.SelectedPiece, 1);
     EXPECT_EQ(board::DescribeCell(game, cursor), "red knight 1, selected");
     const Images before = game.Image;
-    board::PressKey(game, cursor, BoardKey::Up);
-    board::PressKey(game, cursor, BoardKey::Up);
-    board::PressKey(game, cursor, BoardKey::Left); // (8, 6): step 1
-    EXPECT_TRUE(board::PressKey(game, cursor, BoardKey::Press));
+    PressKey(game, cursor, BoardKey::Up);
+    PressKey(game, cursor, BoardKey::Up);
+    PressKey(game, cursor, BoardKey::Left); // (8, 6): step 1
+    EXPECT_TRUE(PressKey(game, cursor, BoardKey::Press));
     EXPECT_EQ(game.CellState.At(8, 6), csHuman);
     EXPECT_EQ(game.CellState.At(9, 8), csEmpty);
     EXPECT_TRUE(game.Timer1.Enabled);
@@ -112,10 +121,10 @@ TEST_F(BoardControl, APressPutsTheCursorOnThePressedSquareAndAMarginPressLeavesI
 
 TEST_F(BoardControl, PressingAGreenKnightDoesNothingAndAnEmptyCellIsAMove) {
     Cell cursor{2, 2};
-    EXPECT_FALSE(board::PressKey(game, cursor, BoardKey::Press));
+    EXPECT_FALSE(PressKey(game, cursor, BoardKey::Press));
     EXPECT_FALSE(game.Timer1.Enabled);
     cursor = {6, 6};
-    EXPECT_TRUE(board::PressKey(game, cursor, BoardKey::Press));
+    EXPECT_TRUE(PressKey(game, cursor, BoardKey::Press));
     EXPECT_TRUE(game.Timer1.Enabled); // every board click counts as a move
 }
 

@@ -2,8 +2,12 @@
 #include "FailurePolicy.h"
 #include "Game.h"
 #include "ImageData.h"
+#include "RecordingHost.h"
+#include "StateSnapshot.h"
 #include "layout/FieldLabels.h"
+#include "layout/Handlers.h"
 #include "layout/MainWindowLayout.h"
+#include "tables/ColorSchemes.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +95,44 @@ TEST(FailurePolicy, ShowsTheFirstFailureOnceAndExitsWithOneUnlessTheLoopSaidOthe
         EXPECT_EQ(result, c.Result) << c.Name;
         EXPECT_EQ(shown, c.Shown) << c.Name;
         EXPECT_EQ(boxes, c.Shown.empty() ? 0 : 1) << c.Name;
+    }
+}
+
+// A command given a number outside its range (a piece, a scheme or a board
+// pixel that is none) changes nothing, however a window or a script sends it.
+TEST(RunEvent, ANumberOutsideItsCommandsRangeChangesNothing) {
+    check::RecordingHost host;
+    Game game(host);
+    layout::OpenMainWindow(game);
+    const auto snapshot = [&game] {
+        return check::TakeSnapshot(game, {}, check::BoardHash(game.Image1Canvas));
+    };
+    const check::Snapshot before = snapshot();
+    using layout::Handler;
+    const layout::WindowEvent outside[] = {
+        {Handler::RedPieceClicked, 0},
+        {Handler::RedPieceClicked, layout::RedPieceCount + 1},
+        {Handler::ChooseColorScheme, 0},
+        {Handler::ChooseColorScheme, tables::SchemeCount + 1},
+        {Handler::BoardClicked, BoardWidth, 200},
+        {Handler::BoardClicked, 200, -1},
+    };
+    for (const auto& event : outside) {
+        layout::RunEvent(game, event);
+        EXPECT_EQ(snapshot(), before)
+            << layout::CommandOf(event.Kind)->ScriptWord << " " << event.A;
+    }
+}
+
+// Each colour scheme's menu item chooses that scheme and paints the board in it.
+TEST(RunEvent, EachSchemesMenuItemChoosesItsScheme) {
+    check::RecordingHost host;
+    Game game(host);
+    layout::OpenMainWindow(game);
+    for (const auto& scheme : tables::ColorSchemes) {
+        layout::RunEvent(game, layout::EventOf(scheme.MenuName));
+        EXPECT_EQ(game.ChosenColor, scheme.BoardColor) << scheme.Caption;
+        EXPECT_EQ(game.BackColor, scheme.BackColor) << scheme.Caption;
     }
 }
 

@@ -45,9 +45,9 @@ void GameFixture::MoveRed(std::int32_t piece, Cell to) {
 }
 
 void GameFixture::RunControl(std::string_view name) {
-    const layout::Handler handler = layout::HandlerOf(name);
-    ASSERT_NE(handler, layout::Handler::None) << name << " runs nothing";
-    layout::RunHandler(game, handler, layout::ArgumentOf(name));
+    const layout::WindowEvent event = layout::EventOf(name);
+    ASSERT_NE(event.Kind, layout::Handler::None) << name << " runs nothing";
+    layout::RunEvent(game, event);
 }
 
 std::int32_t GameFixture::NonZeroFlags() const {

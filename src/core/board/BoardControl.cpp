@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardControl.h"
 
-#include "../layout/Handlers.h"
 #include "../layout/MainWindowLayout.h"
 #include "../pictures/Pictures.h"
 #include "ImageStack.h"
@@ -10,7 +9,7 @@
 
 namespace tarvex::board {
 
-Press PressAt(const Game& game, std::int32_t x, std::int32_t y) {
+layout::WindowEvent PressAt(const Game& game, std::int32_t x, std::int32_t y) {
     const layout::Control* row =
         ImageAt(layout::MainControls, game.Image, x + BoardLeft, y + BoardTop);
     if (row == nullptr)
@@ -20,11 +19,6 @@ Press PressAt(const Game& game, std::int32_t x, std::int32_t y) {
     if (row->Event == layout::Handler::None)
         return {};
     return {row->Event, RedPieceOf(row->ImageNumber), 0};
-}
-
-void PressBoard(Game& game, std::int32_t x, std::int32_t y) {
-    const Press press = PressAt(game, x, y);
-    layout::RunHandler(game, press.Handler, press.X, press.Y);
 }
 
 Cell CursorMoved(Cell at, BoardKey key) {
@@ -57,14 +51,12 @@ Cell CursorAfterPress(Cell cursor, std::int32_t x, std::int32_t y) {
     return IsPlayable(pressed) ? pressed : cursor;
 }
 
-bool PressKey(Game& game, Cell& cursor, BoardKey key) {
+std::optional<layout::WindowEvent> PressKey(const Game& game, Cell& cursor, BoardKey key) {
     if (key != BoardKey::Press) {
         cursor = CursorMoved(cursor, key);
-        return false;
+        return std::nullopt;
     }
-    const Press press = PressAt(game, CellMiddleX(cursor), CellMiddleY(cursor));
-    layout::RunHandler(game, press.Handler, press.X, press.Y);
-    return press.Handler != layout::Handler::None;
+    return PressAt(game, CellMiddleX(cursor), CellMiddleY(cursor));
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "../Cell.h"
 #include "../Game.h"
 #include "../layout/LayoutTypes.h"
+#include "../layout/WindowEvents.h"
 
 #include <array>
 #include <cstdint>
@@ -19,21 +20,13 @@ namespace tarvex::board {
 // 26 pictures above it and routes presses and keys. Its points are board
 // pixels, the board image's own.
 
-// What a press at (x, y) of the board control runs, as the images stack: the
-// uppermost shown picture under the point takes it (a red knight selects
-// itself, a green knight or a crossed-out mark does nothing), the board only
-// where no picture is. For BoardClicked, X and Y are the board pixels; for
-// RedPieceClicked, X is the piece 1..12.
-struct Press {
-    layout::Handler Handler = layout::Handler::None;
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    friend constexpr bool operator==(const Press&, const Press&) = default;
-};
-Press PressAt(const Game& game, std::int32_t x, std::int32_t y);
-
-// Runs a press at (x, y) of the board control through the game's handlers.
-void PressBoard(Game& game, std::int32_t x, std::int32_t y);
+// The event a press at (x, y) of the board control is, as the images stack:
+// the uppermost shown picture under the point takes it (a red knight selects
+// itself, RedPieceClicked with the piece; a green knight or a crossed-out mark
+// takes it and runs nothing, None), the board only where no picture is
+// (BoardClicked at the board pixel). A window runs it as it runs every other
+// command of its own: RunEvent, then shows and tells what changed.
+layout::WindowEvent PressAt(const Game& game, std::int32_t x, std::int32_t y);
 
 // Keyboard play: a cursor cell that the arrow keys move over the board
 // (stopping at its sides) and that Space or Enter presses in its middle,
@@ -66,10 +59,9 @@ inline constexpr std::string_view BoardName = "Board";
 inline constexpr std::string_view BoardKeysHelp =
     "Arrow keys move over the squares; Space or Enter presses the square.";
 
-// A key pressed on the board control: an arrow moves `cursor`, Space or
-// Enter presses the middle of its cell through the game. Returns true when
-// the game ran a handler.
-bool PressKey(Game& game, Cell& cursor, BoardKey key);
+// A key pressed on the board control: an arrow moves `cursor` and is no
+// event; Space or Enter is the press at the middle of its cell.
+std::optional<layout::WindowEvent> PressKey(const Game& game, Cell& cursor, BoardKey key);
 
 // The square of a cell between its grid lines, in board pixels, and the focus
 // frame drawn just inside it: white, two pixels of black, white, so that it

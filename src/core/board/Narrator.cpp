@@ -120,6 +120,11 @@ Narrator::Told Narrator::Of(const Game& game) {
             .TimerEnabled = game.Timer1.Enabled};
 }
 
+std::string Narrator::Run(Game& game, const layout::WindowEvent& event) {
+    layout::RunEvent(game, event);
+    return Tell(game, event.Kind);
+}
+
 std::string Narrator::Tell(const Game& now, layout::Handler ran) {
     const Told before = Last;
     Last = Of(now);

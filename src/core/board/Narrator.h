@@ -5,6 +5,7 @@
 #include "../Game.h"
 #include "../ImageData.h"
 #include "../layout/LayoutTypes.h"
+#include "../layout/WindowEvents.h"
 #include "BoardControl.h"
 
 #include <cstdint>
@@ -42,6 +43,13 @@ class Narrator {
     // `ran` is the command that has just run; empty when nothing is worth
     // saying.
     std::string Tell(const Game& now, layout::Handler ran);
+
+    // The one way a window runs a command of a player: a button, a menu item,
+    // the timer, the window's activation or the board control's press. Runs
+    // it in the game and returns what a player hears of it; the window then
+    // shows what changed (its pictures, its timer as Timer1, the mode
+    // buttons) and says the words.
+    std::string Run(Game& game, const layout::WindowEvent& event);
 
   private:
     struct Told {

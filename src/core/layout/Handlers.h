@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "LayoutTypes.h"
 #include "MainWindowLayout.h"
+#include "WindowEvents.h"
 
 #include <cstdint>
 #include <string_view>
@@ -31,6 +32,12 @@ constexpr std::int32_t ArgumentOf(std::string_view name) {
         if (item.Name == name)
             return item.Argument;
     return 0;
+}
+
+// The event the main window's control or menu item of this name runs when
+// clicked.
+constexpr WindowEvent EventOf(std::string_view name) {
+    return {HandlerOf(name), ArgumentOf(name)};
 }
 
 // The two mode commands, and whether the mode a mode command chooses is the
