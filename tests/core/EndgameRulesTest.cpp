@@ -181,13 +181,7 @@ class EndgameRuleCases : public EndgameRules, public ::testing::WithParamInterfa
 
 TEST_P(EndgameRuleCases, ApplyOnlyWhenTheMoveCanBeMade) {
     const RuleCase& test = GetParam();
-    ClearBoard();
-    std::int32_t green = 2;
-    for (const Cell cell : test.Greens)
-        PlaceGreen(green++, cell);
-    std::int32_t red = 1;
-    for (const Cell cell : test.Reds)
-        PlaceRed(red++, cell);
+    SetUpBoard(test.Greens, test.Reds);
     const auto before = game.Image;
     Start();
     if (test.MovedImage == 0) {

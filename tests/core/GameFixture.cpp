@@ -39,6 +39,16 @@ void GameFixture::PlaceRed(std::int32_t piece, Cell cell) {
                                                                PieceTop(cell.Row), true};
 }
 
+void GameFixture::SetUpBoard(std::span<const Cell> greens, std::span<const Cell> reds) {
+    ClearBoard();
+    std::int32_t green = FirstGreenImage;
+    for (const Cell cell : greens)
+        PlaceGreen(green++, cell);
+    std::int32_t red = 1;
+    for (const Cell cell : reds)
+        PlaceRed(red++, cell);
+}
+
 void GameFixture::MoveRed(std::int32_t piece, Cell to) {
     game.RedPieceClicked(piece);
     game.BoardClicked(CellCentreX(to.Col), CellCentreY(to.Row));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace tarvex::testing {
@@ -37,6 +38,9 @@ class GameFixture : public ::testing::Test {
     // and on screen. A red piece placed so counts as moved (its number in CellPiece).
     void PlaceGreen(std::int32_t image, Cell cell);
     void PlaceRed(std::int32_t piece, Cell cell);
+    // Empties the playing area, then puts green images 2, 3, ... and red
+    // pieces 1, 2, ... on the cells given, in order: a table case's board.
+    void SetUpBoard(std::span<const Cell> greens, std::span<const Cell> reds);
     // Selects red piece k, then clicks the middle of a cell.
     void MoveRed(std::int32_t piece, Cell to);
     static std::int32_t CellCentreX(std::int32_t col) { return CellLeftOf(col) + 20; }

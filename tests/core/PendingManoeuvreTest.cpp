@@ -106,13 +106,7 @@ class SpoiltManoeuvre : public PendingManoeuvre,
 
 TEST_P(SpoiltManoeuvre, ClearsTheFlagAndMovesNothing) {
     const SpoiltStep& test = GetParam();
-    ClearBoard();
-    std::int32_t green = 2;
-    for (const Cell cell : test.Greens)
-        PlaceGreen(green++, cell);
-    std::int32_t red = 1;
-    for (const Cell cell : test.Reds)
-        PlaceRed(red++, cell);
+    SetUpBoard(test.Greens, test.Reds);
     game.Manoeuvre[test.Flag] = test.Value;
     const auto before = game.Image;
     Continue();

@@ -26,13 +26,7 @@ class TurnRecord : public GameFixture, public ::testing::WithParamInterface<Reco
 
 TEST_P(TurnRecord, NamesTheRuleSetAndRowThatMovedAndTheDroppedSteps) {
     const RecordCase& test = GetParam();
-    ClearBoard();
-    std::int32_t green = 2;
-    for (const Cell cell : test.Greens)
-        PlaceGreen(green++, cell);
-    std::int32_t red = 1;
-    for (const Cell cell : test.Reds)
-        PlaceRed(red++, cell);
+    SetUpBoard(test.Greens, test.Reds);
     if (test.Flag != 0)
         game.Manoeuvre[test.Flag] = 1;
     Turn();
