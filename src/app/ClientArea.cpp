@@ -101,7 +101,7 @@ QWidget* ClientArea::Create(const layout::Control& row, const layout::Font& wind
     return image;
 }
 
-// The described stops in their order, then the board, which keyboard play
+// The layout's tab stops in their order, then the board, which keyboard play
 // adds after them.
 void ClientArea::SetTabOrder(std::span<const layout::Control> controls) {
     QWidget* board = nullptr;

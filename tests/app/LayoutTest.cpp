@@ -128,7 +128,7 @@ class LayoutTest : public QObject {
                 order << widget->objectName();
             widget = widget->nextInFocusChain();
         } while (widget != w.Main<QWidget>("Button1"));
-        // The described order, then the board for keyboard play.
+        // The layout's tab order, then the board for keyboard play.
         QCOMPARE(order, QStringList({"Button1", "Button2", "Edit1", "Edit2", "Button3", "Button4",
                                      "Edit3", "Image1"}));
     }

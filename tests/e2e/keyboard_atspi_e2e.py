@@ -124,7 +124,7 @@ def main():
                  "object:state-changed:showing"):
         pyatspi.Registry.registerEventListener(listen, kind)
 
-    # Tab from the first stop (New) past the seven described stops to the board.
+    # Tab from the first stop (New) past the layout's seven tab stops to the board.
     key(env, *["Tab"] * 7)
     assert pump_until(lambda: any(k.startswith("object:state-changed:focused") and r == "list item"
                                   and n == "red knight 1, column 8, row 7"
