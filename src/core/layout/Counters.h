@@ -34,12 +34,19 @@ inline constexpr std::array<Counter, 3> Counters{{
 // The counter fields' texts as the game last set them, in the order of Counters.
 using CounterTexts = std::array<std::string, Counters.size()>;
 
+// The index of the main window's row with this name; MainControls.size()
+// when it has none.
+constexpr std::size_t MainRowOf(std::string_view name) {
+    for (std::size_t i = 0; i < MainControls.size(); ++i)
+        if (MainControls[i].Name == name)
+            return i;
+    return MainControls.size();
+}
+
 // The row of the main window's table with this name, or null.
 constexpr const Control* MainControlNamed(std::string_view name) {
-    for (const Control& row : MainControls)
-        if (row.Name == name)
-            return &row;
-    return nullptr;
+    const std::size_t row = MainRowOf(name);
+    return row < MainControls.size() ? &MainControls[row] : nullptr;
 }
 
 // A field's place in Counters, and its row there.
@@ -72,15 +79,21 @@ constexpr std::string_view CounterName(const Counter& counter) {
 constexpr bool CountersMatchTheWindow() {
     for (std::size_t i = 0; i < Counters.size(); ++i) {
         const Counter& counter = Counters[i];
-        const Control* field = MainControlNamed(counter.Control);
-        const Control* label = MainControlNamed(counter.Label);
-        if (field == nullptr || field->Kind != ControlKind::Edit || label == nullptr ||
-            LabelOf(MainControls, *field) != label || CounterIndex(counter.Field) != i)
+        const std::size_t field = MainRowOf(counter.Control);
+        const std::size_t label = MainRowOf(counter.Label);
+        if (field == MainControls.size() || label == MainControls.size() ||
+            MainControls[field].Kind != ControlKind::Edit ||
+            LabelIndexOf(MainControls, MainControls[field]) != label ||
+            CounterIndex(counter.Field) != i)
             return false;
     }
-    for (const Control& row : MainControls)
-        if (row.Kind == ControlKind::Edit && CounterShownIn(row.Name) == nullptr)
+    for (const Control& row : MainControls) {
+        bool shown = false;
+        for (const Counter& counter : Counters)
+            shown = shown || counter.Control == row.Name;
+        if (row.Kind == ControlKind::Edit && !shown)
             return false;
+    }
     return true;
 }
 static_assert(CountersMatchTheWindow());
