@@ -2,9 +2,10 @@
 # The warnings every target of the project is compiled with: link
 # tarvex::warnings (PRIVATE) to a target. GCC (and mingw-w64, which is GCC)
 # and Clang (and emscripten's em++, which is Clang) take the same flags;
-# MSVC its own. Only C++ sources get them, not a resource script. Warnings are errors in the test command
-# (CMAKE_COMPILE_WARNING_AS_ERROR), not in a packager's build, where a newer
-# compiler's new warning must not stop the game from building.
+# MSVC its own. Only C++ sources get them, not a resource script. Warnings
+# are errors in the test command (CMAKE_COMPILE_WARNING_AS_ERROR), not in a
+# packager's build, where a newer compiler's new warning must not stop the
+# game from building.
 if(TARGET tarvex::warnings)
   return()
 endif()
