@@ -131,6 +131,4 @@ constexpr auto BuildMainMenu() {
 // The main menu in menu order, the colour schemes' items in their table's order.
 inline constexpr auto MainMenu = BuildMainMenu();
 
-// clang-format on
-
 } // namespace tarvex::layout
