@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -36,14 +37,16 @@ struct Windows {
 };
 
 // Closes every modal message box that opens, keeping its text; `onOpen` runs
-// first, while the box is still open.
+// first, while the box is still open. It waits until the box is on the
+// screen: before that, on a display with a window manager, the box may still
+// be at a size the window system had not confirmed, its contents squeezed.
 class MessageBoxCloser : public QObject {
   public:
     explicit MessageBoxCloser(std::function<void()> onOpen = {}) : OnOpen(std::move(onOpen)) {
         Poll.setInterval(5);
         QObject::connect(&Poll, &QTimer::timeout, this, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible())
+            if (box == nullptr || !box->isVisible() || !box->windowHandle()->isExposed())
                 return;
             Texts << box->text();
             Titles << box->windowTitle();
