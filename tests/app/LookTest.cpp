@@ -52,11 +52,13 @@ QPalette ForcedPalette(const QString& name) {
 }
 
 bool Near(QColor a, QColor b, int tolerance) {
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
-           qAbs(a.blue() - b.blue()) <= tolerance;
+    return a.isValid() && qAbs(a.red() - b.red()) <= tolerance &&
+           qAbs(a.green() - b.green()) <= tolerance && qAbs(a.blue() - b.blue()) <= tolerance;
 }
 
 QString Describe(QColor c) {
+    if (!c.isValid())
+        return QStringLiteral("nothing (the part is empty)");
     return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
@@ -70,6 +72,9 @@ struct Seen {
 };
 
 Seen Look(const QImage& picture, QRect part) {
+    part &= picture.rect();
+    if (part.isEmpty())
+        return {}; // nothing shows: no colour matches an invalid one
     std::vector<QColor> pixels;
     for (int y = part.top(); y <= part.bottom(); ++y)
         for (int x = part.left(); x <= part.right(); ++x)
