@@ -14,7 +14,7 @@
 // click's own handling, of the wait for the timer and of the part after the
 // tick.
 
-#include "BoardControl.h"
+#include "BoardWidget.h"
 #include "CellState.h"
 #include "ClientArea.h"
 #include "InfoDialog.h"

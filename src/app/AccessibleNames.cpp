@@ -2,7 +2,7 @@
 #include "AccessibleNames.h"
 
 #include "Fonts.h"
-#include "board/BoardControl.h"
+#include "board/BoardInput.h"
 #include "layout/Counters.h"
 
 #include <QLabel>

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardAccessible.h"
 
-#include "BoardControl.h"
+#include "BoardWidget.h"
 #include "Fonts.h"
-#include "board/Descriptions.h"
-#include "board/Narrator.h"
 
 namespace tarvex::app {
 
@@ -30,12 +28,11 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text t) const override {
-        const Game* game = Table->Board()->TheGame();
+        const board::BoardControl* control = Table->Board()->Control();
         switch (t) {
         // What stands there, then where: "red knight 7, column 8, row 7".
         case QAccessible::Name:
-            return game != nullptr ? ToQString(board::CursorWords(*game, CellOfIndex(Index)))
-                                   : QString();
+            return control != nullptr ? ToQString(control->CellWords(Index)) : QString();
         default:
             return {};
         }
@@ -43,16 +40,17 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
 
     QRect rect() const override {
         const QRect board = Table->rect();
-        const Cell cell = CellOfIndex(Index);
+        const Cell cell = board::CellOfIndex(Index);
         return {board.x() + board::CellSquareLeft(cell), board.y() + board::CellSquareTop(cell),
                 board::CellSquareSize, board::CellSquareSize};
     }
 
     QAccessible::State state() const override {
         QAccessible::State s;
-        const BoardControl* control = Table->Board();
+        const BoardWidget* widget = Table->Board();
         s.focusable = true;
-        s.focused = control->hasFocus() && CellIndex(control->Cursor()) == Index;
+        s.focused = widget->hasFocus() && widget->Control() != nullptr &&
+                    board::CellIndex(widget->Control()->Cursor()) == Index;
         s.selectable = true;
         s.selected = isSelected();
         return s;
@@ -65,13 +63,13 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     }
 
     bool isSelected() const override {
-        const Game* game = Table->Board()->TheGame();
-        return game != nullptr && board::SelectedKnightCell(*game) == CellOfIndex(Index);
+        const board::BoardControl* control = Table->Board()->Control();
+        return control != nullptr && control->SelectedCell() == board::CellOfIndex(Index);
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return Index % 10; }
-    int rowIndex() const override { return Index / 10; }
+    int columnIndex() const override { return board::CellOfIndex(Index).Col - FirstPlayable; }
+    int rowIndex() const override { return board::CellOfIndex(Index).Row - FirstPlayable; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return Table; }
@@ -81,7 +79,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     int Index;
 };
 
-BoardAccessible::BoardAccessible(BoardControl* board)
+BoardAccessible::BoardAccessible(BoardWidget* board)
     : QAccessibleWidget(board, QAccessible::Table) {}
 
 BoardAccessible::~BoardAccessible() {
@@ -92,16 +90,16 @@ BoardAccessible::~BoardAccessible() {
 
 void BoardAccessible::Install() {
     QAccessible::installFactory([](const QString& className, QObject* object) {
-        auto* board = qobject_cast<BoardControl*>(object);
-        return className == QLatin1String(BoardControl::staticMetaObject.className()) &&
+        auto* board = qobject_cast<BoardWidget*>(object);
+        return className == QLatin1String(BoardWidget::staticMetaObject.className()) &&
                        board != nullptr
                    ? static_cast<QAccessibleInterface*>(new BoardAccessible(board))
                    : nullptr;
     });
 }
 
-BoardControl* BoardAccessible::Board() const {
-    return static_cast<BoardControl*>(widget());
+BoardWidget* BoardAccessible::Board() const {
+    return static_cast<BoardWidget*>(widget());
 }
 
 QString BoardAccessible::text(QAccessible::Text t) const {
@@ -142,7 +140,9 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const {
-    return Board()->hasFocus() ? child(CellIndex(Board()->Cursor())) : nullptr;
+    const board::BoardControl* control = Board()->Control();
+    return Board()->hasFocus() && control != nullptr ? child(board::CellIndex(control->Cursor()))
+                                                     : nullptr;
 }
 
 void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -152,9 +152,8 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
-    if (row < 0 || row >= 10 || column < 0 || column >= 10)
-        return nullptr;
-    return child(row * 10 + column);
+    const Cell cell{FirstPlayable + column, FirstPlayable + row};
+    return IsPlayable(cell) ? child(board::CellIndex(cell)) : nullptr;
 }
 
 int BoardAccessible::selectedCellCount() const {

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "board/BoardInput.h"
+
 #include <QAccessibleWidget>
 
 #include <array>
 
 namespace tarvex::app {
 
-class BoardControl;
+class BoardWidget;
 class CellAccessible;
 
 // What assistive technologies see of the board: a table of 10 rows and 10
@@ -16,13 +18,13 @@ class CellAccessible;
 // where they are; the keyboard cursor's cell has the focus.
 class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
   public:
-    explicit BoardAccessible(BoardControl* board);
+    explicit BoardAccessible(BoardWidget* board);
     ~BoardAccessible() override;
 
     // Makes the board's accessible table the one Qt gives out for it.
     static void Install();
 
-    BoardControl* Board() const;
+    BoardWidget* Board() const;
 
     QAccessible::Role role() const override { return QAccessible::Table; }
     QString text(QAccessible::Text t) const override;
@@ -42,8 +44,8 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
     QString rowDescription(int row) const override;
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return 10; }
-    int rowCount() const override { return 10; }
+    int columnCount() const override { return BoardCells; }
+    int rowCount() const override { return BoardCells; }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -55,7 +57,7 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
   private:
-    mutable std::array<CellAccessible*, 100> Cells{};
+    mutable std::array<CellAccessible*, board::CellCount> Cells{};
 };
 
 } // namespace tarvex::app

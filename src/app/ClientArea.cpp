@@ -2,7 +2,7 @@
 #include "ClientArea.h"
 
 #include "AccessibleNames.h"
-#include "BoardControl.h"
+#include "BoardWidget.h"
 #include "Fonts.h"
 #include "ImageControl.h"
 #include "ModeButton.h"
@@ -91,7 +91,7 @@ QWidget* ClientArea::Create(const layout::Control& row, const layout::Font& wind
     }
     case layout::ControlKind::Image:
         if (row.Picture == layout::PictureKind::Board)
-            return new BoardControl(this);
+            return new BoardWidget(this);
         break;
     case layout::ControlKind::Timer:
         break;
@@ -106,7 +106,7 @@ QWidget* ClientArea::Create(const layout::Control& row, const layout::Font& wind
 void ClientArea::SetTabOrder(std::span<const layout::Control> controls) {
     QWidget* board = nullptr;
     for (const auto& [row, widget] : Controls) {
-        if (auto* b = qobject_cast<BoardControl*>(widget))
+        if (auto* b = qobject_cast<BoardWidget*>(widget))
             board = b;
         else if (row->TabOrder < 0)
             widget->setFocusPolicy(Qt::NoFocus);

@@ -2,7 +2,7 @@
 #include "MainWindow.h"
 
 #include "Announcer.h"
-#include "BoardControl.h"
+#include "BoardWidget.h"
 #include "ClientArea.h"
 #include "Fonts.h"
 #include "InfoDialog.h"
@@ -16,6 +16,7 @@
 #include "layout/MenuTree.h"
 #include "layout/Placement.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -46,10 +47,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), GameData(*this) {
     Area = new app::ClientArea(layout::MainControls, window.WindowFont, this);
     Area->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(Area);
-    BoardArea = Area->Find<app::BoardControl>("Image1");
-    Speaker = new app::Announcer(Area);
-    BoardArea->SetAnnounce(
-        [this](const std::string& words) { Speaker->Announce(app::ToQString(words)); });
+    BoardArea = Area->Find<app::BoardWidget>("Image1");
+    TheAnnouncer = new app::Announcer(Area);
     for (std::size_t i = 0; i < layout::Counters.size(); ++i)
         Counters[i] = Area->Find<QLineEdit>(layout::Counters[i].Control);
     Timer1 = new QTimer(this);
@@ -117,11 +116,12 @@ void MainWindow::ConnectControls() {
                 ModeButtons.emplace_back(mode, row.Event);
             break;
         case layout::ControlKind::Image:
-            // The board control hands each press to the handler of the
-            // picture it lands on, or of the board.
+            // The board control runs each press, key and focus change, and
+            // the window shows what it changed.
             if (row.Picture == layout::PictureKind::Board)
-                BoardArea->Attach(&GameData,
-                                  [this](const tarvex::layout::WindowEvent& press) { Run(press); });
+                BoardArea->Attach(&Control, [this](const tarvex::board::BoardChanges& changes) {
+                    Show(changes);
+                });
             break;
         case layout::ControlKind::Timer:
             Timer1->setInterval(row.Interval);
@@ -134,19 +134,23 @@ void MainWindow::ConnectControls() {
 }
 
 void MainWindow::Run(const layout::WindowEvent& event) {
-    ShowGameState(Narrator.Run(GameData, event));
+    // The cells' words are worked out only while a screen reader listens.
+    Control.TrackCellWords(QAccessible::isActive());
+    Show(Control.Run(event));
 }
 
-// Draws the board anew when the game has moved, shown or hidden a picture,
-// says what the command did, and mirrors the game's Timer1: started when the
-// game enables it and it is not running, stopped when the game disables it.
-void MainWindow::ShowGameState(const std::string& words) {
-    BoardArea->Refresh();
-    for (const auto& [button, command] : ModeButtons)
-        button->SetOn(layout::ModeOn(GameData, command));
-    if (!words.empty())
-        Speaker->Announce(app::ToQString(words));
-    switch (tarvex::TimerChangeFor(GameData.Timer1, Timer1->isActive())) {
+// Draws what changed, says the words, and mirrors the game's Timer1 as the
+// board control says: started when the game enables it, stopped when the
+// game disables it.
+void MainWindow::Show(const tarvex::board::BoardChanges& changes) {
+    if (BoardArea != nullptr)
+        BoardArea->Show(changes);
+    if (changes.ModeChanged)
+        for (const auto& [button, command] : ModeButtons)
+            button->SetOn(layout::ModeOn(GameData, command));
+    if (!changes.Words.empty())
+        TheAnnouncer->Announce(app::ToQString(changes.Words));
+    switch (changes.Timer) {
     case tarvex::TimerChange::Start:
         Timer1->start(GameData.Timer1.Interval);
         break;
@@ -161,17 +165,12 @@ void MainWindow::ShowGameState(const std::string& words) {
 // A result comes at the end of the computer's turn: its answer is shown and
 // said first, then the box, which a screen reader reads as an alert.
 void MainWindow::ShowMessage(std::string_view text) {
-    ShowGameState(Narrator.Tell(GameData, Handler::TimerTicked));
+    Show(Control.BeforeResult());
     app::ShowMessageBox(this, QMessageBox::NoIcon, app::ToQString(text));
 }
 
 void MainWindow::SetCounterText(tarvex::CounterField field, std::string_view text) {
     Counters[layout::CounterIndex(field)]->setText(app::ToQString(text));
-}
-
-void MainWindow::BoardPainted() {
-    if (BoardArea != nullptr)
-        BoardArea->Refresh(true);
 }
 
 void MainWindow::BuildInfoDialogLater(std::function<InfoDialog*()> build) {

@@ -3,7 +3,7 @@
 
 #include "Game.h"
 #include "GameHost.h"
-#include "board/Narrator.h"
+#include "board/BoardControl.h"
 #include "layout/Counters.h"
 #include "layout/LayoutTypes.h"
 #include "layout/WindowEvents.h"
@@ -23,7 +23,7 @@ class QLineEdit;
 namespace tarvex::app {
 class Announcer;
 class ModeButton;
-class BoardControl;
+class BoardWidget;
 class ClientArea;
 } // namespace tarvex::app
 
@@ -46,13 +46,12 @@ class MainWindow : public QMainWindow, public tarvex::GameHost {
     // it is hidden at once, as that activation would have hidden it.
     void BuildInfoDialogLater(std::function<InfoDialog*()> build);
     tarvex::app::ClientArea* Client() const { return Area; }
-    tarvex::app::BoardControl* Board() const { return BoardArea; }
-    tarvex::app::Announcer* Voice() const { return Speaker; }
+    tarvex::app::BoardWidget* Board() const { return BoardArea; }
+    tarvex::app::Announcer* Speaker() const { return TheAnnouncer; }
 
     // What the game asks of the window.
     void ShowMessage(std::string_view text) override;
     void SetCounterText(tarvex::CounterField field, std::string_view text) override;
-    void BoardPainted() override;
     void ShowInfoDialog() override;
     void HideInfoDialog() override;
     void CloseMainWindow() override;
@@ -67,19 +66,20 @@ class MainWindow : public QMainWindow, public tarvex::GameHost {
     // Runs one command of the window (a control's, the board control's, the
     // timer's, the window's own), then shows what it changed.
     void Run(const tarvex::layout::WindowEvent& event);
-    // Shows what the game changed and says `words`.
-    void ShowGameState(const std::string& words);
+    // Carries out what a call of the board control changed: draws it, says
+    // its words, sets the mode buttons and the timer.
+    void Show(const tarvex::board::BoardChanges& changes);
     void BuildInfoDialog();
 
     tarvex::Game GameData;
     tarvex::app::ClientArea* Area = nullptr;
-    tarvex::app::BoardControl* BoardArea = nullptr;
-    tarvex::app::Announcer* Speaker = nullptr;
+    tarvex::app::BoardWidget* BoardArea = nullptr;
+    tarvex::app::Announcer* TheAnnouncer = nullptr;
     std::array<QLineEdit*, tarvex::layout::Counters.size()> Counters{};
     // The Obstacle and Usual buttons, each with the mode command it runs.
     std::vector<std::pair<tarvex::app::ModeButton*, tarvex::layout::Handler>> ModeButtons;
-    // What a player has been told of the game.
-    tarvex::board::Narrator Narrator;
+    // Runs every command and keeps the cursor and what a player was told.
+    tarvex::board::BoardControl Control{GameData};
     QTimer* Timer1 = nullptr;
     QPointer<InfoDialog> Dialog;
     std::function<InfoDialog*()> DialogBuilder;

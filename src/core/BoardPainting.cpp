@@ -30,6 +30,7 @@ void Game::PaintBoard() {
                 FillY = y;
                 FillSquare();
             }
+    ++Paintings;
     Host.BoardPainted();
 }
 

@@ -83,6 +83,9 @@ class Game : public GameState {
     // Which rule set and row moved in the computer's last turn, and which
     // pending steps it dropped.
     const TurnRecord& LastTurn() const { return Turn; }
+    // How many times the board has been painted (Image1Canvas): a window
+    // draws all of the board again when this changes.
+    std::uint64_t BoardPaintings() const { return Paintings; }
     // True when a visible crossed-out mark stands on the cell.
     bool MarkStandsOn(Cell cell) const;
 
@@ -137,6 +140,7 @@ class Game : public GameState {
 
     GameHost& Host;
     TurnRecord Turn;
+    std::uint64_t Paintings = 0;
 };
 
 } // namespace tarvex

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Announcer.h"
 #include "AppTestSupport.h"
-#include "BoardControl.h"
+#include "BoardWidget.h"
 #include "CellState.h"
 #include "Fonts.h"
 #include "layout/InfoDialogLayout.h"
@@ -133,7 +133,7 @@ class AccessibilityTest : public QObject {
         QTest::keyClick(board, Qt::Key_Space);
         QCOMPARE(focused->text(QAccessible::Name),
                  QString("red knight 1, selected, column 8, row 7"));
-        QCOMPARE(w.Form1.Voice()->Said(), QString("Red knight 1 selected."));
+        QCOMPARE(w.Form1.Speaker()->Said(), QString("Red knight 1 selected."));
         QVERIFY(focused->state().selected);
         QCOMPARE(table->tableInterface()->selectedCellCount(), 1);
 
@@ -143,13 +143,13 @@ class AccessibilityTest : public QObject {
         QTest::keyClick(board, Qt::Key_Space);
         QCOMPARE(table->focusChild()->text(QAccessible::Name),
                  QString("red knight 1, column 7, row 5"));
-        QCOMPARE(w.Form1.Voice()->Said(), QString("Red knight 1 to column 7, row 5."));
+        QCOMPARE(w.Form1.Speaker()->Said(), QString("Red knight 1 to column 7, row 5."));
         QTRY_VERIFY(!w.Form1.TheGame().Timer1.Enabled);
         QCOMPARE(w.Form1.TheGame().ComputerMoved, 1);
         static const QRegularExpression answer(
             R"(^Green knight from column \d+, row \d+ to column \d+, row \d+\.$)");
-        QVERIFY2(answer.match(w.Form1.Voice()->Said()).hasMatch(),
-                 qPrintable(w.Form1.Voice()->Said()));
+        QVERIFY2(answer.match(w.Form1.Speaker()->Said()).hasMatch(),
+                 qPrintable(w.Form1.Speaker()->Said()));
         CheckCellsMatchTheBoard(w);
         // Each announcement is a notification of its own, shown with its
         // words, so that the move and the answer right after it are both
@@ -164,7 +164,7 @@ class AccessibilityTest : public QObject {
         QCOMPARE(shown.size(), 3);
         QCOMPARE(shown.mid(0, 2),
                  QStringList({"Red knight 1 selected.", "Red knight 1 to column 7, row 5."}));
-        QCOMPARE(shown.last(), w.Form1.Voice()->Said());
+        QCOMPARE(shown.last(), w.Form1.Speaker()->Said());
     }
 
     // The mode buttons look and act as buttons and tell assistive tools, as
@@ -183,10 +183,10 @@ class AccessibilityTest : public QObject {
         QCOMPARE(w.Form1.TheGame().UsualMode, 0);
         QVERIFY(obstacle->state().checked);
         QVERIFY(!usual->state().checked);
-        QCOMPARE(w.Form1.Voice()->Said(), QString("Obstacle mode is on."));
+        QCOMPARE(w.Form1.Speaker()->Said(), QString("Obstacle mode is on."));
         QTest::mouseClick(w.Main<QWidget>("Button4"), Qt::LeftButton);
         QVERIFY(usual->state().checked);
-        QCOMPARE(w.Form1.Voice()->Said(), QString("Usual mode is on."));
+        QCOMPARE(w.Form1.Speaker()->Said(), QString("Usual mode is on."));
     }
 
     // A press that spends the turn says so, and an arrow at a side of the
@@ -198,11 +198,11 @@ class AccessibilityTest : public QObject {
         QTRY_VERIFY(board->hasFocus());
         QTest::keyClick(board, Qt::Key_Left); // (8, 8): empty
         QTest::keyClick(board, Qt::Key_Space);
-        QCOMPARE(w.Form1.Voice()->Said(), QString("No knight selected: your turn is spent."));
+        QCOMPARE(w.Form1.Speaker()->Said(), QString("No knight selected: your turn is spent."));
         QTRY_VERIFY(!w.Form1.TheGame().Timer1.Enabled);
         for (int step = 0; step < 10; ++step)
             QTest::keyClick(board, Qt::Key_Down);
-        QCOMPARE(w.Form1.Voice()->Said(), QString("Bottom edge of the board."));
+        QCOMPARE(w.Form1.Speaker()->Said(), QString("Bottom edge of the board."));
     }
 
     // A mouse press on the board takes the keyboard focus there, without the
@@ -218,7 +218,7 @@ class AccessibilityTest : public QObject {
         QTest::mousePress(board, Qt::LeftButton, {},
                           QPoint(tarvex::board::CellMiddleX(red), tarvex::board::CellMiddleY(red)));
         QTRY_VERIFY(board->hasFocus());
-        QCOMPARE(board->Cursor(), red);
+        QCOMPARE(board->Control()->Cursor(), red);
         QCOMPARE(game.SelectedPiece, 4);
         QCOMPARE(board->grab().toImage(), before); // no frame after a press
         QTest::keyClick(board, Qt::Key_Up);
@@ -235,7 +235,7 @@ class AccessibilityTest : public QObject {
     void resultsAreAnnounced() {
         Windows w;
         QString toldAtMessage;
-        MessageBoxCloser closer([&] { toldAtMessage = w.Form1.Voice()->Said(); });
+        MessageBoxCloser closer([&] { toldAtMessage = w.Form1.Speaker()->Said(); });
         for (int click = 1; click <= 11; ++click) {
             QTest::mousePress(w.Form1.Board(), Qt::LeftButton, {}, QPoint(190, 190));
             QTRY_VERIFY(!w.Form1.TheGame().Timer1.Enabled);
@@ -243,7 +243,7 @@ class AccessibilityTest : public QObject {
         QTRY_COMPARE(closer.Texts, QStringList({"You have lost"}));
         static const QRegularExpression answer(R"(^Green knight from .*\.$)");
         QVERIFY2(answer.match(toldAtMessage).hasMatch(), qPrintable(toldAtMessage));
-        QCOMPARE(w.Form1.Voice()->Said(), QString("You have lost."));
+        QCOMPARE(w.Form1.Speaker()->Said(), QString("You have lost."));
     }
 };
 

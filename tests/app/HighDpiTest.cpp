@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppTestSupport.h"
-#include "BoardControl.h"
+#include "BoardWidget.h"
 #include "Pixmaps.h"
 #include "board/BoardControl.h"
 #include "pictures/Pictures.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppTestSupport.h"
-#include "BoardControl.h"
+#include "BoardWidget.h"
 #include "Fonts.h"
 #include "layout/InfoDialogLayout.h"
 #include "layout/MainWindowLayout.h"
@@ -108,7 +108,9 @@ class LayoutTest : public QObject {
         auto& game = w.Form1.TheGame();
         QCOMPARE(w.Form1.Board(), w.Main<QWidget>("Image1"));
         game.Image[tarvex::RowMarkImage] = game.Image[tarvex::RedImageOf(5)];
-        w.Form1.Board()->Refresh();
+        tarvex::board::BoardChanges moved;
+        moved.WholeBoard = true;
+        w.Form1.Board()->Show(moved);
         const QImage shown = w.Form1.Board()->grab().toImage();
         const auto& mark = game.Image[tarvex::RowMarkImage];
         // The middle of the saltire is maroon where the knight would be fuchsia.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppTestSupport.h"
-#include "BoardControl.h"
+#include "BoardWidget.h"
 #include "Pixmaps.h"
 #include "board/BoardControl.h"
 #include "layout/MainWindowLayout.h"
@@ -119,13 +119,13 @@ class PlayTest : public QObject {
         w.Main<QWidget>("Edit3")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), board);
-        QCOMPARE(board->Cursor(), (tarvex::Cell{9, 8}));
+        QCOMPARE(board->Control()->Cursor(), (tarvex::Cell{9, 8}));
         QVERIFY(BoardShowsGame(w, tarvex::Cell{9, 8}));
         QTest::keyClick(board, Qt::Key_Space);
         QCOMPARE(game.SelectedPiece, 1);
         for (const auto key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Left})
             QTest::keyClick(board, key);
-        QCOMPARE(board->Cursor(), (tarvex::Cell{8, 6}));
+        QCOMPARE(board->Control()->Cursor(), (tarvex::Cell{8, 6}));
         QVERIFY(BoardShowsGame(w, tarvex::Cell{8, 6}));
         QTest::keyClick(board, Qt::Key_Return);
         QCOMPARE(game.CellState.At(8, 6), 3);
@@ -136,7 +136,7 @@ class PlayTest : public QObject {
             QTest::keyClick(board, Qt::Key_Up);
             QTest::keyClick(board, Qt::Key_Left);
         }
-        QCOMPARE(board->Cursor(), (tarvex::Cell{2, 2}));
+        QCOMPARE(board->Control()->Cursor(), (tarvex::Cell{2, 2}));
         QTest::keyClick(board, Qt::Key_Space);
         QCOMPARE(game.MoveCount, 1);
         QTest::keyClick(board, Qt::Key_Down);

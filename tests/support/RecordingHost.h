@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,11 @@ namespace tarvex::check {
 // the information dialog is up and whether the window was asked to close.
 class RecordingHost : public GameHost {
   public:
-    void ShowMessage(std::string_view text) override { Messages.emplace_back(text); }
+    void ShowMessage(std::string_view text) override {
+        Messages.emplace_back(text);
+        if (OnMessage)
+            OnMessage();
+    }
     void SetCounterText(CounterField field, std::string_view text) override {
         Edits[static_cast<std::size_t>(field) - 1] = text;
     }
@@ -26,6 +31,7 @@ class RecordingHost : public GameHost {
     void CloseMainWindow() override { CloseRequested = true; }
 
     std::vector<std::string> Messages; // in the order shown; the caller clears them
+    std::function<void()> OnMessage;   // what the window does as a box shows
     std::array<std::string, 3> Edits;  // Edit1..Edit3
     std::uint64_t BoardPaints = 0;
     bool InfoShown = false;

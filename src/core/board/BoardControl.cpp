@@ -2,123 +2,181 @@
 #include "BoardControl.h"
 
 #include "../layout/MainWindowLayout.h"
-#include "../pictures/Pictures.h"
+#include "Descriptions.h"
 #include "ImageStack.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace tarvex::board {
 
-layout::WindowEvent PressAt(const Game& game, std::int32_t x, std::int32_t y) {
-    const layout::Control* row =
-        ImageAt(layout::MainControls, game.Image, x + BoardLeft, y + BoardTop);
-    if (row == nullptr)
-        return {};
-    if (row->Event == layout::Handler::BoardClicked)
-        return {row->Event, x, y};
-    if (row->Event == layout::Handler::None)
-        return {};
-    return {row->Event, RedPieceOf(row->ImageNumber), 0};
+BoardChanges BoardControl::Run(const layout::WindowEvent& event) {
+    // The window's timer fires once for each start: its tick has spent it.
+    if (event.Kind == layout::Handler::TimerTicked)
+        TimerRunning = false;
+    return Changed(Words.Run(TheGame, event));
 }
 
-Cell CursorMoved(Cell at, BoardKey key) {
-    switch (key) {
-    case BoardKey::Left:
-        at.Col = std::max(FirstPlayable, at.Col - 1);
-        break;
-    case BoardKey::Right:
-        at.Col = std::min(LastPlayable, at.Col + 1);
-        break;
-    case BoardKey::Up:
-        at.Row = std::max(FirstPlayable, at.Row - 1);
-        break;
-    case BoardKey::Down:
-        at.Row = std::min(LastPlayable, at.Row + 1);
-        break;
-    case BoardKey::Press:
-        break;
+BoardChanges BoardControl::Open() {
+    layout::OpenMainWindow(TheGame);
+    return Changed(Words.Tell(TheGame, layout::MainWindow.OnActivate));
+}
+
+BoardChanges BoardControl::Press(std::int32_t x, std::int32_t y) {
+    BoardChanges changes;
+    const Cell before = CursorCell;
+    if (Frame())
+        RedrawCursor(changes);
+    FrameShown = false;
+    CursorCell = CursorAfterPress(CursorCell, x, y);
+    if (!Focused)
+        changes.TakeFocus = true;
+    else if (CursorCell != before)
+        changes.Focused = CellIndex(CursorCell);
+    Append(changes, Run(PressAt(TheGame, x, y)));
+    return changes;
+}
+
+BoardChanges BoardControl::Key(BoardKey key) {
+    BoardChanges changes;
+    Focused = true; // a key reaches the board only while it has the focus
+    if (!FrameShown) {
+        FrameShown = true;
+        RedrawCursor(changes);
     }
-    return at;
-}
-
-Cell CursorAfterPress(Cell cursor, std::int32_t x, std::int32_t y) {
-    if (x < CellSquareLeft({FirstPlayable, FirstPlayable}) ||
-        y < CellSquareTop({FirstPlayable, FirstPlayable}))
-        return cursor;
-    const Cell pressed{
-        FirstPlayable + (x - CellSquareLeft({FirstPlayable, FirstPlayable})) / CellPixels,
-        FirstPlayable + (y - CellSquareTop({FirstPlayable, FirstPlayable})) / CellPixels};
-    return IsPlayable(pressed) ? pressed : cursor;
-}
-
-std::optional<layout::WindowEvent> PressKey(const Game& game, Cell& cursor, BoardKey key) {
-    if (key != BoardKey::Press) {
-        cursor = CursorMoved(cursor, key);
-        return std::nullopt;
+    const Cell before = CursorCell;
+    if (const auto press = PressKey(TheGame, CursorCell, key)) {
+        Append(changes, Run(*press));
+        return changes;
     }
-    return PressAt(game, CellMiddleX(cursor), CellMiddleY(cursor));
+    if (CursorCell == before) {
+        changes.Words = EdgeWords(before, key);
+        return changes;
+    }
+    changes.Redraw.push_back(
+        {CellSquareLeft(before), CellSquareTop(before), CellSquareSize, CellSquareSize});
+    RedrawCursor(changes);
+    changes.Focused = CellIndex(CursorCell);
+    return changes;
 }
 
-namespace {
-void Fill(Canvas& canvas, Color color, std::int32_t x1, std::int32_t y1, std::int32_t x2,
-          std::int32_t y2) {
-    canvas.BrushColor = color;
-    canvas.FillRect(x1, y1, x2, y2);
+BoardChanges BoardControl::FocusIn(FocusCause cause) {
+    BoardChanges changes;
+    Focused = true;
+    if (cause == FocusCause::Key)
+        FrameShown = true;
+    else if (cause == FocusCause::Press)
+        FrameShown = false;
+    RedrawCursor(changes);
+    changes.Focused = CellIndex(CursorCell);
+    return changes;
 }
 
-// A one-pixel outline of the square from (left, top) of `size` pixels.
-void Outline(Canvas& canvas, Color color, std::int32_t left, std::int32_t top, std::int32_t size) {
-    const std::int32_t right = left + size;
-    const std::int32_t bottom = top + size;
-    Fill(canvas, color, left, top, right, top + 1);
-    Fill(canvas, color, left, bottom - 1, right, bottom);
-    Fill(canvas, color, left, top, left + 1, bottom);
-    Fill(canvas, color, right - 1, top, right, bottom);
+BoardChanges BoardControl::FocusOut() {
+    BoardChanges changes;
+    if (Frame())
+        RedrawCursor(changes);
+    Focused = false;
+    return changes;
 }
 
-void DrawPicture(Canvas& canvas, const pictures::Picture& picture, std::int32_t left,
-                 std::int32_t top, bool transparent) {
-    for (std::int32_t y = 0; y < picture.Height; ++y)
-        for (std::int32_t x = 0; x < picture.Width; ++x) {
-            const pictures::Rgba p = picture.At(x, y);
-            if (transparent && p.A == 0)
+BoardChanges BoardControl::BeforeResult() {
+    return Changed(Words.Tell(TheGame, layout::Handler::TimerTicked));
+}
+
+std::optional<Cell> BoardControl::Frame() const {
+    return Focused && FrameShown ? std::optional<Cell>(CursorCell) : std::nullopt;
+}
+
+std::string BoardControl::CellWords(std::int32_t index) const {
+    return CursorWords(TheGame, CellOfIndex(index));
+}
+
+std::optional<Cell> BoardControl::SelectedCell() const {
+    return SelectedKnightCell(TheGame);
+}
+
+void BoardControl::RedrawCursor(BoardChanges& changes) const {
+    changes.Redraw.push_back(
+        {CellSquareLeft(CursorCell), CellSquareTop(CursorCell), CellSquareSize, CellSquareSize});
+}
+
+BoardChanges BoardControl::Changed(std::string words) {
+    BoardChanges changes;
+    changes.Words = std::move(words);
+
+    // Only what changed is drawn again: the places a picture left and took,
+    // or the whole board when the game has painted it anew.
+    if (!Drawn || TheGame.BoardPaintings() != Paintings) {
+        changes.WholeBoard = true;
+    } else {
+        for (const auto& row : layout::MainControls) {
+            if (!row.PlacedByGame)
                 continue;
-            canvas.SetPixel(left + x, top + y, RgbColor(p.R, p.G, p.B));
+            const ImagePlace before = PlaceOf(row, *Drawn);
+            const ImagePlace now = PlaceOf(row, TheGame.Image);
+            if (before.Area == now.Area && before.Visible == now.Visible)
+                continue;
+            for (const ImagePlace& place : {before, now})
+                if (place.Visible)
+                    changes.Redraw.push_back({place.Area.Left - BoardLeft,
+                                              place.Area.Top - BoardTop, place.Area.Width,
+                                              place.Area.Height});
         }
-}
-} // namespace
-
-std::vector<ShownPicture> PicturesShown(const Game& game) {
-    std::vector<ShownPicture> shown;
-    for (const auto& row : layout::MainControls) {
-        if (row.Kind != layout::ControlKind::Image || row.Picture == layout::PictureKind::Board)
-            continue;
-        const ImagePlace place = PlaceOf(row, game.Image);
-        if (place.Visible)
-            shown.push_back({row.Picture, place.Area.Left - BoardLeft, place.Area.Top - BoardTop,
-                             row.Transparent});
     }
-    return shown;
+    Drawn = TheGame.Image;
+    Paintings = TheGame.BoardPaintings();
+
+    // A selection changes the cells' words without moving a picture. The
+    // first words worked out are what the cells say already.
+    if (TracksWords)
+        for (std::int32_t i = 0; i < CellCount; ++i) {
+            std::string now = CellWords(i);
+            std::string& told = Described[static_cast<std::size_t>(i)];
+            if (now == told)
+                continue;
+            const bool first = told.empty();
+            told = now;
+            if (!first)
+                changes.Renamed.push_back({i, std::move(now)});
+        }
+    if (const auto selected = SelectedCell(); selected != SelectionTold) {
+        if (SelectionTold)
+            changes.Unselected = CellIndex(*SelectionTold);
+        if (selected)
+            changes.Selected = CellIndex(*selected);
+        SelectionTold = selected;
+    }
+
+    if (TheGame.UsualMode != ModeShown) {
+        ModeShown = TheGame.UsualMode;
+        changes.ModeChanged = true;
+    }
+    changes.Timer = TimerChangeFor(TheGame.Timer1, TimerRunning);
+    if (changes.Timer != TimerChange::None)
+        TimerRunning = changes.Timer == TimerChange::Start;
+    return changes;
 }
 
-std::array<FrameRing, FocusFrameWidth> FocusFrame(Cell cell) {
-    const std::int32_t left = CellSquareLeft(cell);
-    const std::int32_t top = CellSquareTop(cell);
-    return {{{clWhite, left, top, CellSquareSize},
-             {clBlack, left + 1, top + 1, CellSquareSize - 2},
-             {clBlack, left + 2, top + 2, CellSquareSize - 4},
-             {clWhite, left + 3, top + 3, CellSquareSize - 6}}};
-}
-
-Canvas ComposeBoard(const Game& game, std::optional<Cell> focus) {
-    Canvas canvas = game.Image1Canvas;
-    for (const ShownPicture& shown : PicturesShown(game))
-        DrawPicture(canvas, pictures::PictureOf(shown.Picture), shown.Left, shown.Top,
-                    shown.Transparent);
-    if (focus && IsPlayable(*focus))
-        for (const FrameRing& ring : FocusFrame(*focus))
-            Outline(canvas, ring.Colour, ring.Left, ring.Top, ring.Size);
-    return canvas;
+void BoardControl::Append(BoardChanges& to, BoardChanges more) {
+    if (!more.Words.empty()) {
+        if (!to.Words.empty())
+            to.Words += ' ';
+        to.Words += more.Words;
+    }
+    to.WholeBoard = to.WholeBoard || more.WholeBoard;
+    to.Redraw.insert(to.Redraw.end(), more.Redraw.begin(), more.Redraw.end());
+    for (CellRenamed& renamed : more.Renamed)
+        to.Renamed.push_back(std::move(renamed));
+    if (more.Unselected)
+        to.Unselected = more.Unselected;
+    if (more.Selected)
+        to.Selected = more.Selected;
+    if (!to.Focused)
+        to.Focused = more.Focused;
+    to.TakeFocus = to.TakeFocus || more.TakeFocus;
+    to.ModeChanged = to.ModeChanged || more.ModeChanged;
+    if (more.Timer != TimerChange::None)
+        to.Timer = more.Timer;
 }
 
 } // namespace tarvex::board

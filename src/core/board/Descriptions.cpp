@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Descriptions.h"
 
-#include "BoardControl.h"
+#include "BoardInput.h"
 
 #include <algorithm>
 

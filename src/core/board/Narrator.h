@@ -6,7 +6,7 @@
 #include "../ImageData.h"
 #include "../layout/LayoutTypes.h"
 #include "../layout/WindowEvents.h"
-#include "BoardControl.h"
+#include "BoardInput.h"
 
 #include <cstdint>
 #include <string>

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "BoardInput.h"
+
+#include "../layout/MainWindowLayout.h"
+#include "BoardPicture.h"
+#include "ImageStack.h"
+
+#include <algorithm>
+
+namespace tarvex::board {
+
+layout::WindowEvent PressAt(const Game& game, std::int32_t x, std::int32_t y) {
+    const layout::Control* row =
+        ImageAt(layout::MainControls, game.Image, x + BoardLeft, y + BoardTop);
+    if (row == nullptr)
+        return {};
+    if (row->Event == layout::Handler::BoardClicked)
+        return {row->Event, x, y};
+    if (row->Event == layout::Handler::None)
+        return {};
+    return {row->Event, RedPieceOf(row->ImageNumber), 0};
+}
+
+Cell CursorMoved(Cell at, BoardKey key) {
+    switch (key) {
+    case BoardKey::Left:
+        at.Col = std::max(FirstPlayable, at.Col - 1);
+        break;
+    case BoardKey::Right:
+        at.Col = std::min(LastPlayable, at.Col + 1);
+        break;
+    case BoardKey::Up:
+        at.Row = std::max(FirstPlayable, at.Row - 1);
+        break;
+    case BoardKey::Down:
+        at.Row = std::min(LastPlayable, at.Row + 1);
+        break;
+    case BoardKey::Press:
+        break;
+    }
+    return at;
+}
+
+Cell CursorAfterPress(Cell cursor, std::int32_t x, std::int32_t y) {
+    if (x < CellSquareLeft({FirstPlayable, FirstPlayable}) ||
+        y < CellSquareTop({FirstPlayable, FirstPlayable}))
+        return cursor;
+    const Cell pressed{
+        FirstPlayable + (x - CellSquareLeft({FirstPlayable, FirstPlayable})) / CellPixels,
+        FirstPlayable + (y - CellSquareTop({FirstPlayable, FirstPlayable})) / CellPixels};
+    return IsPlayable(pressed) ? pressed : cursor;
+}
+
+std::optional<layout::WindowEvent> PressKey(const Game& game, Cell& cursor, BoardKey key) {
+    if (key != BoardKey::Press) {
+        cursor = CursorMoved(cursor, key);
+        return std::nullopt;
+    }
+    return PressAt(game, CellMiddleX(cursor), CellMiddleY(cursor));
+}
+
+} // namespace tarvex::board
