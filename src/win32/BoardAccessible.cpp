@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardAccessible.h"
 
-#include "BoardView.h"
+#include "BoardWindow.h"
 #include "WinText.h"
 #include "board/BoardControl.h"
-#include "board/Narrator.h"
+#include "board/BoardInput.h"
 
 #include <string>
 
 namespace tarvex::win32 {
 
 namespace {
-constexpr LONG CellCount = 100;
-constexpr LONG BoardColumns = LastPlayable - FirstPlayable + 1;
+constexpr LONG CellCount = board::CellCount;
+constexpr LONG BoardColumns = BoardCells;
 
 HRESULT Text(const std::string& text, BSTR* out) {
     const std::wstring wide = Widen(text);
@@ -27,8 +27,8 @@ void SetChild(VARIANT* out, LONG child) {
 }
 } // namespace
 
-BoardAccessible::BoardAccessible(const BoardView& view) : View(&view) {
-    CreateStdAccessibleObject(view.Handle(), OBJID_CLIENT, IID_IAccessible,
+BoardAccessible::BoardAccessible(const BoardWindow& board) : Board(&board) {
+    CreateStdAccessibleObject(board.Handle(), OBJID_CLIENT, IID_IAccessible,
                               reinterpret_cast<void**>(&Standard));
 }
 
@@ -38,18 +38,17 @@ BoardAccessible::~BoardAccessible() {
 }
 
 void BoardAccessible::Disconnect() {
-    View = nullptr;
+    Board = nullptr;
 }
 
 std::optional<Cell> BoardAccessible::CellOfChild(LONG child) {
-    if (child < 1 || child > CellCount)
+    if (child < ChildOf(0) || child > ChildOf(CellCount - 1))
         return std::nullopt;
-    return Cell{FirstPlayable + (child - 1) % BoardColumns,
-                FirstPlayable + (child - 1) / BoardColumns};
+    return board::CellOfIndex(child - ChildOf(0));
 }
 
 HRESULT BoardAccessible::Read(const VARIANT& child, std::optional<Cell>& cell) const {
-    if (View == nullptr)
+    if (Board == nullptr)
         return RPC_E_DISCONNECTED;
     if (child.vt != VT_I4)
         return E_INVALIDARG;
@@ -107,13 +106,13 @@ HRESULT BoardAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT
 }
 
 HRESULT BoardAccessible::get_accParent(IDispatch** parent) {
-    if (View == nullptr || Standard == nullptr)
+    if (Board == nullptr || Standard == nullptr)
         return RPC_E_DISCONNECTED;
     return Standard->get_accParent(parent);
 }
 
 HRESULT BoardAccessible::get_accChildCount(LONG* count) {
-    if (View == nullptr)
+    if (Board == nullptr)
         return RPC_E_DISCONNECTED;
     *count = CellCount;
     return S_OK;
@@ -135,7 +134,7 @@ HRESULT BoardAccessible::get_accName(VARIANT child, BSTR* name) {
         return read;
     if (!cell)
         return Text(std::string(board::BoardName), name);
-    return Text(board::CursorWords(View->GameShown(), *cell), name);
+    return Text(Board->Control().CellWords(board::CellIndex(*cell)), name);
 }
 
 HRESULT BoardAccessible::get_accValue(VARIANT child, BSTR* value) {
@@ -170,12 +169,12 @@ HRESULT BoardAccessible::get_accState(VARIANT child, VARIANT* state) {
         return read;
     LONG flags = STATE_SYSTEM_FOCUSABLE;
     if (!cell) {
-        flags |= View->HasFocus() ? STATE_SYSTEM_FOCUSED : 0;
+        flags |= Board->HasFocus() ? STATE_SYSTEM_FOCUSED : 0;
     } else {
         flags |= STATE_SYSTEM_SELECTABLE;
-        if (View->HasFocus() && View->Cursor() == *cell)
+        if (Board->HasFocus() && Board->Control().Cursor() == *cell)
             flags |= STATE_SYSTEM_FOCUSED;
-        if (View->IsSelectedKnight(*cell))
+        if (Board->Control().SelectedCell() == *cell)
             flags |= STATE_SYSTEM_SELECTED;
     }
     SetChild(state, flags);
@@ -208,24 +207,23 @@ HRESULT BoardAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) 
 }
 
 HRESULT BoardAccessible::get_accFocus(VARIANT* child) {
-    if (View == nullptr)
+    if (Board == nullptr)
         return RPC_E_DISCONNECTED;
     VariantInit(child);
-    if (!View->HasFocus())
+    if (!Board->HasFocus())
         return S_FALSE;
-    SetChild(child, ChildOf(View->Cursor()));
+    SetChild(child, ChildOf(board::CellIndex(Board->Control().Cursor())));
     return S_OK;
 }
 
 HRESULT BoardAccessible::get_accSelection(VARIANT* children) {
-    if (View == nullptr)
+    if (Board == nullptr)
         return RPC_E_DISCONNECTED;
     VariantInit(children);
-    for (LONG id = 1; id <= CellCount; ++id)
-        if (View->IsSelectedKnight(*CellOfChild(id))) {
-            SetChild(children, id);
-            return S_OK;
-        }
+    if (const auto selected = Board->Control().SelectedCell()) {
+        SetChild(children, ChildOf(board::CellIndex(*selected)));
+        return S_OK;
+    }
     return S_FALSE;
 }
 
@@ -250,7 +248,7 @@ HRESULT BoardAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG* h
     if (!cell)
         return Standard != nullptr ? Standard->accLocation(left, top, width, height, child)
                                    : E_FAIL;
-    const RECT r = View->CellOnScreen(*cell);
+    const RECT r = Board->CellOnScreen(*cell);
     *left = r.left;
     *top = r.top;
     *width = r.right - r.left;
@@ -268,13 +266,13 @@ HRESULT BoardAccessible::accNavigate(LONG direction, VARIANT start, VARIANT* end
     LONG to = 0;
     if (!cell) {
         if (direction == NAVDIR_FIRSTCHILD)
-            to = 1;
+            to = ChildOf(0);
         else if (direction == NAVDIR_LASTCHILD)
-            to = CellCount;
+            to = ChildOf(CellCount - 1);
         else
             return Standard != nullptr ? Standard->accNavigate(direction, start, end) : S_FALSE;
     } else {
-        const LONG at = ChildOf(*cell);
+        const LONG at = ChildOf(board::CellIndex(*cell));
         switch (direction) {
         case NAVDIR_NEXT:
             to = at + 1;
@@ -305,16 +303,16 @@ HRESULT BoardAccessible::accNavigate(LONG direction, VARIANT start, VARIANT* end
 }
 
 HRESULT BoardAccessible::accHitTest(LONG left, LONG top, VARIANT* child) {
-    if (View == nullptr)
+    if (Board == nullptr)
         return RPC_E_DISCONNECTED;
     VariantInit(child);
-    RECT board{};
-    GetWindowRect(View->Handle(), &board);
+    RECT area{};
+    GetWindowRect(Board->Handle(), &area);
     const POINT point{left, top};
-    if (PtInRect(&board, point) == 0)
+    if (PtInRect(&area, point) == 0)
         return S_FALSE;
-    const auto cell = View->CellAtScreen(point);
-    SetChild(child, cell ? ChildOf(*cell) : CHILDID_SELF);
+    const auto cell = Board->CellAtScreen(point);
+    SetChild(child, cell ? ChildOf(board::CellIndex(*cell)) : CHILDID_SELF);
     return S_OK;
 }
 

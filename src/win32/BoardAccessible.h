@@ -6,16 +6,18 @@
 #include <oleacc.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 
 namespace tarvex::win32 {
 
-class BoardView;
+class BoardWindow;
 
-// What a screen reader finds of the board control through Microsoft Active
-// Accessibility: a table of the 100 cells, each a simple element whose child
-// id is its cell number (1..100 row by row from the top-left cell), named by
-// what stands there and then where ("red knight 7, column 8, row 7"). The
+// What a screen reader finds of the board through Microsoft Active
+// Accessibility: a table of the board's cells, each a simple element whose
+// child id is its index among the cells plus one (row by row from the
+// top-left cell), named by what stands there and then where ("red knight 7,
+// column 8, row 7"). The
 // cursor's cell has the focus while the board has it, the selected knight's
 // cell is selected. What is the window's own (parent, keyboard shortcut,
 // the board's own name and place) comes from Windows' standard object.
@@ -24,12 +26,13 @@ class BoardView;
 // disconnects it when the window goes, after which every call fails.
 class BoardAccessible final : public IAccessible {
   public:
-    explicit BoardAccessible(const BoardView& view);
+    explicit BoardAccessible(const BoardWindow& board);
     void Disconnect();
 
-    // The cell of a child id, or none.
+    // The child id of the cell of this index among the board's cells (the
+    // board itself is CHILDID_SELF, 0), and the cell of a child id, or none.
+    static LONG ChildOf(std::int32_t index) { return index + 1; }
     static std::optional<Cell> CellOfChild(LONG child);
-    static LONG ChildOf(Cell cell) { return CellNumberOf(cell); }
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
@@ -73,7 +76,7 @@ class BoardAccessible final : public IAccessible {
     HRESULT Read(const VARIANT& child, std::optional<Cell>& cell) const;
 
     LONG References = 1;
-    const BoardView* View;
+    const BoardWindow* Board;
     IAccessible* Standard = nullptr;
 };
 

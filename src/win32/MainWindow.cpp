@@ -28,17 +28,22 @@ MainWindow::MainWindow() : GameData(*this) {
            layout::MainContentHeight, BuildMenu(), nullptr);
     // The live region stands first in the stacking order, where it names no
     // control after it.
-    Announcer = std::make_unique<win32::LiveRegion>(Window);
-    SetWindowPos(Announcer->Handle(), HWND_TOP, 0, 0, 0, 0,
+    TheSpeaker = std::make_unique<win32::LiveRegion>(Window);
+    SetWindowPos(TheSpeaker->Handle(), HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
-    BoardControl = std::make_unique<win32::BoardView>(
-        Window, GameData, Dpi(), [this](const layout::WindowEvent& event) { Run(event); },
-        *Announcer);
+    // The board control runs each press, key and focus change, and the window
+    // shows what it changed.
+    BoardArea = std::make_unique<win32::BoardWindow>(
+        Window, BoardControl, Dpi(),
+        [this](const tarvex::board::BoardChanges& changes) { Show(changes); });
     // After the seven tab stops of the table, which stand in their order at
     // the bottom of the stacking order.
-    SetWindowPos(BoardControl->Handle(), HWND_BOTTOM, 0, 0, 0, 0,
+    SetWindowPos(BoardArea->Handle(), HWND_BOTTOM, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
-    Shown = GameData.Image;
+    for (const auto& row : layout::MainControls)
+        if (row.Kind == layout::ControlKind::Button && layout::ChoosesMode(row.Event))
+            ModeButtons.emplace_back(std::make_unique<win32::ModeButton>(Control(row.Name)),
+                                     row.Event);
     Run({layout::MainWindow.OnCreate});
 }
 
@@ -73,9 +78,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (lParam == 0 || HIWORD(wParam) == BN_CLICKED) // a menu item or a button's click
             Command(LOWORD(wParam));
         return 0;
+    // The timer fires once for each start: its tick spends it.
     case WM_TIMER:
-        if (wParam == Timer1Id)
+        if (wParam == Timer1Id) {
+            KillTimer(Window, Timer1Id);
             Run({Handler::TimerTicked});
+        }
         return 0;
     case WM_PAINT: { // the background only: the board control draws itself
         PAINTSTRUCT paint{};
@@ -131,37 +139,41 @@ void MainWindow::Command(int id) {
 }
 
 void MainWindow::Run(const layout::WindowEvent& event) {
-    const std::string words = Teller.Run(GameData, event);
-    ShowGameState();
-    if (Announcer)
-        Announcer->Announce(words);
-    if (BoardControl)
-        BoardControl->ReportSelection();
+    // The cells' words are worked out once a screen reader has asked for them.
+    BoardControl.TrackCellWords(BoardArea && BoardArea->Questioned());
+    Show(BoardControl.Run(event));
 }
 
-// Redraws when an image moved or was shown or hidden, and mirrors the game's
-// Timer1: started when the game enables it and it is not running, stopped
-// when the game disables it.
-void MainWindow::ShowGameState() {
+// Draws what changed, says the words, sets the mode buttons and mirrors the
+// game's Timer1 as the board control says: started, one shot, when the game
+// enables it, stopped when the game disables it.
+void MainWindow::Show(const tarvex::board::BoardChanges& changes) {
     if (Window == nullptr)
         return;
-    if (Shown != GameData.Image) {
-        Shown = GameData.Image;
-        if (BoardControl)
-            BoardControl->Refresh();
-    }
-    switch (tarvex::TimerChangeFor(GameData.Timer1, TimerRunning)) {
+    if (BoardArea)
+        BoardArea->Show(changes);
+    if (changes.ModeChanged)
+        for (const auto& [button, command] : ModeButtons)
+            button->SetOn(layout::ModeOn(GameData, command));
+    if (TheSpeaker)
+        TheSpeaker->Announce(changes.Words);
+    switch (changes.Timer) {
     case tarvex::TimerChange::Start:
         SetTimer(Window, Timer1Id, static_cast<UINT>(GameData.Timer1.Interval), nullptr);
-        TimerRunning = true;
         break;
     case tarvex::TimerChange::Stop:
         KillTimer(Window, Timer1Id);
-        TimerRunning = false;
         break;
     case tarvex::TimerChange::None:
         break;
     }
+}
+
+const win32::ModeButton* MainWindow::ModeButtonOf(Handler command) const {
+    for (const auto& [button, chooses] : ModeButtons)
+        if (chooses == command)
+            return button.get();
+    return nullptr;
 }
 
 void MainWindow::PaintClient(HDC dc) const {
@@ -169,33 +181,26 @@ void MainWindow::PaintClient(HDC dc) const {
     GetClientRect(Window, &client);
     FillRect(dc, &client, Background.get());
     RECT board{};
-    GetWindowRect(BoardControl->Handle(), &board);
+    GetWindowRect(BoardArea->Handle(), &board);
     MapWindowPoints(nullptr, Window, reinterpret_cast<POINT*>(&board), 2);
-    BoardControl->Paint(dc, board.left, board.top);
+    BoardArea->Paint(dc, board.left, board.top);
 }
 
 void MainWindow::DpiChanged() {
-    if (BoardControl)
-        BoardControl->SetDpi(Dpi());
+    if (BoardArea)
+        BoardArea->SetDpi(Dpi());
 }
 
-// The result comes with the computer's turn: its move is said before the box
-// shows the result.
+// The result comes with the computer's turn: its move is shown and said
+// before the box shows the result.
 void MainWindow::ShowMessage(std::string_view text) {
-    ShowGameState();
-    if (Announcer)
-        Announcer->Announce(Teller.Tell(GameData, Handler::TimerTicked));
+    Show(BoardControl.BeforeResult());
     MessageBoxW(Window, win32::Widen(text).c_str(), win32::Widen(layout::ApplicationTitle).c_str(),
                 MB_OK);
 }
 
 void MainWindow::SetCounterText(tarvex::CounterField field, std::string_view text) {
     SetWindowTextW(Control(layout::CounterOf(field).Control), win32::Widen(text).c_str());
-}
-
-void MainWindow::BoardPainted() {
-    if (BoardControl)
-        BoardControl->Refresh();
 }
 
 void MainWindow::ShowInfoDialog() {

@@ -1,28 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "BoardView.h"
+#include "BoardWindow.h"
 #include "Form.h"
 #include "Game.h"
 #include "GameHost.h"
-#include "Graphics.h"
 #include "LiveRegion.h"
-#include "board/Narrator.h"
+#include "ModeButton.h"
+#include "board/BoardControl.h"
+#include "layout/LayoutTypes.h"
 #include "layout/WindowEvents.h"
 
 #include <windows.h>
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class InfoDialog;
 
 // The main window: the board, the pieces, the buttons, the counters and the
-// menu, laid out by the main window's table. It owns the game, passes every
-// event to the game's handler and then shows the game's images and timer.
-// The board and the pieces are one control, the board control (BoardView),
-// which comes last in the keyboard order. After every command it runs, what
-// the command did is said to a screen reader through a live region.
+// menu, laid out by the main window's table. It owns the game and the core's
+// board control, runs every command through the control and carries out what
+// it changed: draws the board, sets the mode buttons and the timer. The board
+// and the pieces are one window, BoardWindow, which comes last in the
+// keyboard order. What each command did is said to a screen reader through
+// the speaker, a live region.
 class MainWindow : public tarvex::win32::Form, public tarvex::GameHost {
   public:
     MainWindow();
@@ -33,9 +37,11 @@ class MainWindow : public tarvex::win32::Form, public tarvex::GameHost {
     // Shows the window; the first time, the first game starts.
     void Show();
 
-    const tarvex::win32::BoardView& Board() const { return *BoardControl; }
+    const tarvex::win32::BoardWindow& Board() const { return *BoardArea; }
     // Where the window says what happened.
-    const tarvex::win32::LiveRegion& Speaker() const { return *Announcer; }
+    const tarvex::win32::LiveRegion& Speaker() const { return *TheSpeaker; }
+    // The Obstacle or the Usual button of this command, or null.
+    const tarvex::win32::ModeButton* ModeButtonOf(tarvex::layout::Handler command) const;
 
     // Draws the client area as it is shown (the background and the board
     // control with the pieces) into `dc`.
@@ -44,7 +50,6 @@ class MainWindow : public tarvex::win32::Form, public tarvex::GameHost {
     // What the game asks of the window.
     void ShowMessage(std::string_view text) override;
     void SetCounterText(tarvex::CounterField field, std::string_view text) override;
-    void BoardPainted() override;
     void ShowInfoDialog() override;
     void HideInfoDialog() override;
     void CloseMainWindow() override;
@@ -59,17 +64,18 @@ class MainWindow : public tarvex::win32::Form, public tarvex::GameHost {
   private:
     HMENU BuildMenu() const;
     void Command(int id);
-    // Runs one command of the window (a control's, the board control's, the
-    // timer's, the window's own), then shows and tells what it changed.
+    // Runs one command of the window (a control's, the timer's, the
+    // window's own) through the board control, then shows what it changed.
     void Run(const tarvex::layout::WindowEvent& event);
-    void ShowGameState();
+    // Carries out what one call of the board control changed.
+    void Show(const tarvex::board::BoardChanges& changes);
 
     tarvex::Game GameData;
-    tarvex::board::Narrator Teller;
-    std::unique_ptr<tarvex::win32::LiveRegion> Announcer;
-    std::unique_ptr<tarvex::win32::BoardView> BoardControl;
-    tarvex::Images Shown{};
-    bool TimerRunning = false;
+    tarvex::board::BoardControl BoardControl{GameData};
+    std::unique_ptr<tarvex::win32::LiveRegion> TheSpeaker;
+    std::unique_ptr<tarvex::win32::BoardWindow> BoardArea;
+    std::vector<std::pair<std::unique_ptr<tarvex::win32::ModeButton>, tarvex::layout::Handler>>
+        ModeButtons;
     InfoDialog* Dialog = nullptr;
     bool FirstShown = false;
 };

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,7 +83,8 @@ struct Heard {
     std::string Text;
 };
 
-// Hears the focus, selection and live region events of this process.
+// Hears the focus, selection, state change and live region events of this
+// process.
 class EventListener {
   public:
     EventListener() {
@@ -108,6 +110,13 @@ class EventListener {
                 children.push_back(h.Child);
         return children;
     }
+    // How many times an event was heard on a window itself.
+    std::size_t Count(DWORD event, HWND window) const {
+        std::size_t count = 0;
+        for (const Heard& h : Events)
+            count += h.Event == event && h.Window == window && h.Child == CHILDID_SELF ? 1 : 0;
+        return count;
+    }
     // The words a live region was given, in the order said.
     std::vector<std::string> Said() const {
         std::vector<std::string> words;
@@ -126,7 +135,7 @@ class EventListener {
         if (Current == nullptr || object != OBJID_CLIENT)
             return;
         if (event == EVENT_OBJECT_FOCUS || event == EVENT_OBJECT_SELECTION ||
-            event == LiveRegionChanged)
+            event == EVENT_OBJECT_STATECHANGE || event == LiveRegionChanged)
             Current->Events.push_back({event, window, child, tarvex::win32::WindowText(window)});
     }
     static inline EventListener* Current = nullptr;
@@ -241,7 +250,7 @@ TEST_F(AccessibilityTest, TheCursorsCellHasTheFocus) {
 
     Listener.Clear();
     Windows::Type({VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP});
-    EXPECT_EQ(W.Form1.Board().Cursor(), (Cell{8, 2}));
+    EXPECT_EQ(W.Form1.Board().Control().Cursor(), (Cell{8, 2}));
     EXPECT_EQ(Listener.Children(EVENT_OBJECT_FOCUS, W.Board()).size(), 5u);
     EXPECT_EQ(Listener.Said(), std::vector<std::string>{"Top edge of the board."});
 
@@ -302,6 +311,47 @@ TEST_F(AccessibilityTest, TheAnswerIsSaidBeforeTheResultBox) {
     const auto said = Listener.Said();
     ASSERT_EQ(said.size(), 23u);
     EXPECT_EQ(said[22], "You have lost.");
+}
+
+// The Obstacle and Usual buttons tell which mode is on as check boxes do,
+// named by their captions; a change of mode is reported on both, a click on
+// the mode that is on already changes nothing.
+TEST_F(AccessibilityTest, TheModeButtonsSayWhichModeIsOn) {
+    HWND obstacle = W.Form1.Control("Button3");
+    HWND usual = W.Form1.Control("Button4");
+    auto obstacleObject = ObjectOf(obstacle);
+    auto usualObject = ObjectOf(usual);
+    ASSERT_NE(obstacleObject, nullptr);
+    ASSERT_NE(usualObject, nullptr);
+    EXPECT_EQ(NameOf(obstacleObject.get()), "Obstacle");
+    EXPECT_EQ(NameOf(usualObject.get()), "Usual");
+    const auto checked = [](const AccessiblePtr& object) {
+        return (StateOf(object.get(), CHILDID_SELF) & STATE_SYSTEM_CHECKED) != 0;
+    };
+    const struct {
+        HWND Clicked;
+        bool ObstacleOn;
+        std::size_t Reports;
+    } steps[] = {{nullptr, false, 0},
+                 {obstacle, true, 1},
+                 {obstacle, true, 0},
+                 {usual, false, 1},
+                 {usual, false, 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Clicked == obstacle ? "Obstacle"
+                     : step.Clicked == usual  ? "Usual"
+                                              : "start");
+        Listener.Clear();
+        if (step.Clicked != nullptr)
+            Windows::Click(step.Clicked);
+        EXPECT_EQ(Game.UsualMode, step.ObstacleOn ? 0 : 1);
+        for (const auto& object : {std::ref(obstacleObject), std::ref(usualObject)})
+            EXPECT_EQ(RoleOf(object.get().get(), CHILDID_SELF), ROLE_SYSTEM_CHECKBUTTON);
+        EXPECT_EQ(checked(obstacleObject), step.ObstacleOn);
+        EXPECT_EQ(checked(usualObject), !step.ObstacleOn);
+        EXPECT_EQ(Listener.Count(EVENT_OBJECT_STATECHANGE, obstacle), step.Reports);
+        EXPECT_EQ(Listener.Count(EVENT_OBJECT_STATECHANGE, usual), step.Reports);
+    }
 }
 
 // Each counter is named after the caption over it.

@@ -61,7 +61,7 @@ TEST_F(BoardKeysTest, TabReachesTheBoardLastAndShiftTabComesBack) {
 // presses nothing.
 TEST_F(BoardKeysTest, ArrowsMoveTheCursorAndStopAtTheSides) {
     ASSERT_TRUE(W.FocusBoard());
-    ASSERT_EQ(W.Form1.Board().Cursor(), board::CursorStart);
+    ASSERT_EQ(W.Form1.Board().Control().Cursor(), board::CursorStart);
     const struct {
         WORD Key;
         int Times;
@@ -71,7 +71,7 @@ TEST_F(BoardKeysTest, ArrowsMoveTheCursorAndStopAtTheSides) {
     for (const auto& step : walk) {
         for (int i = 0; i < step.Times; ++i)
             Windows::Type(step.Key);
-        EXPECT_EQ(W.Form1.Board().Cursor(), step.Reached) << step.Key << " x " << step.Times;
+        EXPECT_EQ(W.Form1.Board().Control().Cursor(), step.Reached) << step.Key << " x " << step.Times;
     }
     EXPECT_EQ(Game.MoveCount, 0);
     EXPECT_EQ(Game.SelectedPiece, 0);
@@ -115,7 +115,7 @@ TEST_F(BoardKeysTest, SpaceAndEnterPressTheCursorsCellAsTheMouseWould) {
 TEST_F(BoardKeysTest, SpaceOnAGreenKnightDoesNothing) {
     ASSERT_TRUE(W.FocusBoard());
     Windows::Type({VK_LEFT, VK_LEFT, VK_LEFT, VK_LEFT, VK_LEFT, VK_UP, VK_UP, VK_UP});
-    ASSERT_EQ(W.Form1.Board().Cursor(), (Cell{4, 5}));
+    ASSERT_EQ(W.Form1.Board().Control().Cursor(), (Cell{4, 5}));
     Windows::Type(VK_SPACE);
     EXPECT_EQ(Game.MoveCount, 0);
     EXPECT_FALSE(Game.Timer1.Enabled);
@@ -131,7 +131,7 @@ TEST_F(BoardKeysTest, APressTakesTheFocusForTheKeysThatFollow) {
         {BoardRow.Left + board::CellMiddleX(knight4), BoardRow.Top + board::CellMiddleY(knight4)});
     EXPECT_EQ(Game.SelectedPiece, 4);
     EXPECT_EQ(GetFocus(), W.Board());
-    EXPECT_EQ(W.Form1.Board().Cursor(), knight4);
+    EXPECT_EQ(W.Form1.Board().Control().Cursor(), knight4);
     EXPECT_EQ(PaintedBoard(W.Form1), ExpectedBoard(W.Form1, std::nullopt)) << "no frame yet";
 
     Windows::Type({VK_UP, VK_UP, VK_LEFT});
@@ -148,6 +148,6 @@ TEST_F(BoardKeysTest, APressTakesTheFocusForTheKeysThatFollow) {
 
     // A press in the margin leaves the cursor where it was.
     W.Press({BoardRow.Left + 5, BoardRow.Top + 5});
-    EXPECT_EQ(W.Form1.Board().Cursor(), (Cell{8, 7}));
+    EXPECT_EQ(W.Form1.Board().Control().Cursor(), (Cell{8, 7}));
     EXPECT_EQ(PaintedBoard(W.Form1), ExpectedBoard(W.Form1, std::nullopt));
 }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardView.h"
+#include "BoardWindow.h"
 
 #include "Application.h"
 #include "BoardAccessible.h"
-#include "LiveRegion.h"
+#include "Graphics.h"
 #include "WinText.h"
-#include "board/Descriptions.h"
-#include "board/Narrator.h"
+#include "board/BoardInput.h"
+#include "board/BoardPicture.h"
 #include "layout/MainWindowLayout.h"
 #include "layout/Scaling.h"
 
@@ -63,10 +63,10 @@ std::optional<Cell> CellAtBoardPixel(POINT point) {
 }
 } // namespace
 
-BoardView::BoardView(HWND parent, const Game& game, std::int32_t dpi,
-                     std::function<void(const layout::WindowEvent&)> run, LiveRegion& speaker)
-    : TheGame(game), Dpi(dpi), Run(std::move(run)), Speaker(speaker) {
-    RegisterBoardClass(&BoardView::WindowProc);
+BoardWindow::BoardWindow(HWND parent, board::BoardControl& control, std::int32_t dpi,
+                         std::function<void(const board::BoardChanges&)> changed)
+    : TheControl(control), Dpi(dpi), Changed(std::move(changed)) {
+    RegisterBoardClass(&BoardWindow::WindowProc);
     const auto r = PlaceAt(Dpi);
     CreateWindowExW(0, ClassName, Widen(board::BoardName).c_str(),
                     WS_CHILD | WS_VISIBLE | WS_TABSTOP, r.Left, r.Top, r.Width, r.Height, parent,
@@ -75,49 +75,98 @@ BoardView::BoardView(HWND parent, const Game& game, std::int32_t dpi,
         throw std::runtime_error("cannot create the board");
 }
 
-BoardView::~BoardView() {
+BoardWindow::~BoardWindow() {
     if (Window != nullptr)
         DestroyWindow(Window);
 }
 
-void BoardView::SetDpi(std::int32_t dpi) {
+void BoardWindow::SetDpi(std::int32_t dpi) {
     Dpi = dpi;
     const auto r = PlaceAt(Dpi);
     SetWindowPos(Window, nullptr, r.Left, r.Top, r.Width, r.Height, SWP_NOZORDER | SWP_NOACTIVATE);
-    Refresh();
+    InvalidateRect(Window, nullptr, FALSE);
 }
 
-void BoardView::Refresh() {
-    if (Window != nullptr)
-        InvalidateRect(Window, nullptr, FALSE);
-}
-
-void BoardView::Paint(HDC dc, std::int32_t left, std::int32_t top) const {
-    const std::optional<Cell> focus =
-        HasFocus() && FrameShown ? std::optional<Cell>(CursorCell) : std::optional<Cell>();
+// The frame shows only while the window itself has the focus: the control
+// learns of the focus only as Windows moves it.
+void BoardWindow::Paint(HDC dc, std::int32_t left, std::int32_t top) const {
+    const std::optional<Cell> frame = HasFocus() ? TheControl.Frame() : std::nullopt;
     DrawDib(dc, left, top,
-            ScaledDib(board::ComposeBoard(TheGame, focus), BoardRow.Left, BoardRow.Top, Dpi));
+            ScaledDib(board::ComposeBoard(TheControl.GameShown(), frame), BoardRow.Left,
+                      BoardRow.Top, Dpi));
 }
 
-LRESULT CALLBACK BoardView::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+void BoardWindow::Show(const board::BoardChanges& changes) {
+    if (Window == nullptr)
+        return;
+    if (changes.WholeBoard)
+        InvalidateRect(Window, nullptr, FALSE);
+    else
+        for (const board::BoardArea& area : changes.Redraw)
+            Invalidate(area);
+    for (const board::CellRenamed& renamed : changes.Renamed)
+        Report(EVENT_OBJECT_NAMECHANGE, renamed.Index);
+    if (changes.Unselected)
+        Report(EVENT_OBJECT_SELECTIONREMOVE, *changes.Unselected);
+    if (changes.Selected)
+        Report(EVENT_OBJECT_SELECTION, *changes.Selected);
+    if (changes.Focused && HasFocus())
+        Report(EVENT_OBJECT_FOCUS, *changes.Focused);
+}
+
+// The device pixels that show the area's board pixels, with one more on
+// each side for the rounding of the scaling.
+void BoardWindow::Invalidate(const board::BoardArea& area) {
+    RECT r{DevicePixel(area.Left, BoardRow.Left, Dpi) - 1,
+           DevicePixel(area.Top, BoardRow.Top, Dpi) - 1,
+           DevicePixel(area.Left + area.Width, BoardRow.Left, Dpi) + 1,
+           DevicePixel(area.Top + area.Height, BoardRow.Top, Dpi) + 1};
+    InvalidateRect(Window, &r, FALSE);
+}
+
+void BoardWindow::Report(DWORD event, std::int32_t index) const {
+    NotifyWinEvent(event, Window, OBJID_CLIENT, BoardAccessible::ChildOf(index));
+}
+
+LRESULT CALLBACK BoardWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* view =
-            static_cast<BoardView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        view->Window = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view));
+        auto* board =
+            static_cast<BoardWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        board->Window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(board));
     }
-    auto* view = reinterpret_cast<BoardView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (view == nullptr)
+    auto* board = reinterpret_cast<BoardWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (board == nullptr)
         return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        view->Window = nullptr;
+        board->Window = nullptr;
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    return Guarded([&] { return view->HandleMessage(message, wParam, lParam); });
+    return Guarded([&] { return board->HandleMessage(message, wParam, lParam); });
 }
 
-LRESULT BoardView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+std::optional<board::BoardKey> KeyOf(WPARAM key) {
+    switch (key) {
+    case VK_LEFT:
+        return board::BoardKey::Left;
+    case VK_RIGHT:
+        return board::BoardKey::Right;
+    case VK_UP:
+        return board::BoardKey::Up;
+    case VK_DOWN:
+        return board::BoardKey::Down;
+    case VK_SPACE:
+    case VK_RETURN:
+        return board::BoardKey::Press;
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
+
+LRESULT BoardWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: {
         PAINTSTRUCT paint{};
@@ -127,7 +176,7 @@ LRESULT BoardView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_ERASEBKGND:
-        return 1; // the painting covers the whole control
+        return 1; // the painting covers the whole window
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -139,44 +188,30 @@ LRESULT BoardView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         const bool enter = key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN;
         return DLGC_WANTARROWS | DLGC_WANTCHARS | (enter ? DLGC_WANTMESSAGE : 0);
     }
-    case WM_KEYDOWN: {
-        // A held Space or Enter presses once, as a held mouse button does.
-        const bool repeated = (lParam & (1 << 30)) != 0;
-        switch (wParam) {
-        case VK_LEFT:
-            Key(board::BoardKey::Left);
+    case WM_KEYDOWN:
+        if (const auto key = KeyOf(wParam)) {
+            // A held Space or Enter presses once, as a held mouse button does.
+            const bool repeated = (lParam & (1 << 30)) != 0;
+            if (!repeated || *key != board::BoardKey::Press)
+                Changed(TheControl.Key(*key));
             return 0;
-        case VK_RIGHT:
-            Key(board::BoardKey::Right);
-            return 0;
-        case VK_UP:
-            Key(board::BoardKey::Up);
-            return 0;
-        case VK_DOWN:
-            Key(board::BoardKey::Down);
-            return 0;
-        case VK_SPACE:
-        case VK_RETURN:
-            if (!repeated)
-                Key(board::BoardKey::Press);
-            return 0;
-        default:
-            break;
         }
         break;
-    }
-    // The focus frame shows again once the focus comes by a key from another
-    // control; coming back with the window's activation, it stays as it was.
+    // The focus comes by Tab or Shift+Tab from another control of the
+    // window, with the board's own press, or back with the window's
+    // activation.
     case WM_SETFOCUS: {
         const auto previous = reinterpret_cast<HWND>(wParam);
-        if (previous != nullptr && GetParent(previous) == GetParent(Window))
-            FrameShown = true;
-        ReportFocus();
-        Refresh();
+        const board::FocusCause cause =
+            Pressing ? board::FocusCause::Press
+            : previous != nullptr && GetParent(previous) == GetParent(Window)
+                ? board::FocusCause::Key
+                : board::FocusCause::Return;
+        Changed(TheControl.FocusIn(cause));
         return 0;
     }
     case WM_KILLFOCUS:
-        Refresh();
+        Changed(TheControl.FocusOut());
         return 0;
     // A screen reader asks for the board's cells.
     case WM_GETOBJECT:
@@ -199,57 +234,25 @@ LRESULT BoardView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(Window, message, wParam, lParam);
 }
 
-POINT BoardView::BoardPoint(std::int32_t x, std::int32_t y) const {
+POINT BoardWindow::BoardPoint(std::int32_t x, std::int32_t y) const {
     return {BoardPixel(x, BoardRow.Left, Dpi), BoardPixel(y, BoardRow.Top, Dpi)};
 }
 
-// The cursor goes to the pressed cell and the board takes the focus before
-// the press runs, so that a screen reader says the cell and then what the
+// A press on the board while another control has the focus gives the board
+// the focus first, so that a screen reader says the cell and then what the
 // press did.
-void BoardView::Press(std::int32_t x, std::int32_t y) {
+void BoardWindow::Press(std::int32_t x, std::int32_t y) {
     const POINT point = BoardPoint(x, y);
-    const Cell before = CursorCell;
-    CursorCell = board::CursorAfterPress(CursorCell, point.x, point.y);
-    const bool hadFocus = HasFocus();
-    SetFocus(Window);
-    FrameShown = false;
-    if (hadFocus && CursorCell != before)
-        ReportFocus();
-    Run(board::PressAt(TheGame, point.x, point.y));
-    Refresh();
+    const board::BoardChanges changes = TheControl.Press(point.x, point.y);
+    if (changes.TakeFocus) {
+        Pressing = true;
+        SetFocus(Window);
+        Pressing = false;
+    }
+    Changed(changes);
 }
 
-void BoardView::Key(board::BoardKey key) {
-    FrameShown = true;
-    const Cell before = CursorCell;
-    if (const auto press = board::PressKey(TheGame, CursorCell, key))
-        Run(*press);
-    else if (CursorCell == before)
-        Speaker.Announce(board::EdgeWords(before, key));
-    else
-        ReportFocus();
-    Refresh();
-}
-
-void BoardView::ReportFocus() const {
-    if (HasFocus())
-        NotifyWinEvent(EVENT_OBJECT_FOCUS, Window, OBJID_CLIENT,
-                       BoardAccessible::ChildOf(CursorCell));
-}
-
-bool BoardView::IsSelectedKnight(Cell cell) const {
-    return board::SelectedKnightCell(TheGame) == cell;
-}
-
-void BoardView::ReportSelection() {
-    const auto selected = board::SelectedKnightCell(TheGame);
-    if (selected && selected != SelectionReported && Window != nullptr)
-        NotifyWinEvent(EVENT_OBJECT_SELECTION, Window, OBJID_CLIENT,
-                       BoardAccessible::ChildOf(*selected));
-    SelectionReported = selected;
-}
-
-RECT BoardView::CellOnScreen(Cell cell) const {
+RECT BoardWindow::CellOnScreen(Cell cell) const {
     const std::int32_t left = board::CellSquareLeft(cell);
     const std::int32_t top = board::CellSquareTop(cell);
     const std::int32_t size = board::CellSquareSize;
@@ -260,7 +263,7 @@ RECT BoardView::CellOnScreen(Cell cell) const {
     return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
 }
 
-std::optional<Cell> BoardView::CellAtScreen(POINT point) const {
+std::optional<Cell> BoardWindow::CellAtScreen(POINT point) const {
     ScreenToClient(Window, &point);
     return CellAtBoardPixel(BoardPoint(point.x, point.y));
 }
