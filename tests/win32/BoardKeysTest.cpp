@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTestSupport.h"
 
-#include "QuietHost.h"
 #include "board/BoardControl.h"
 #include "layout/MainWindowLayout.h"
 #include "layout/WindowEvents.h"
@@ -33,17 +32,7 @@ std::vector<std::uint32_t> ExpectedBoard(const MainWindow& form, std::optional<C
         .Pixels;
 }
 
-struct BoardKeysTest : ::testing::Test {
-    Windows W;
-    tarvex::Game& Game = W.Form1.TheGame();
-    tarvex::check::QuietHost Host;
-    tarvex::Game Reference{Host};
-
-    void SetUp() override { layout::OpenMainWindow(Reference); }
-    bool TurnDone() {
-        return PumpUntil([&] { return !Game.Timer1.Enabled; });
-    }
-};
+using BoardKeysTest = WindowGameTest;
 
 } // namespace
 
@@ -71,7 +60,8 @@ TEST_F(BoardKeysTest, ArrowsMoveTheCursorAndStopAtTheSides) {
     for (const auto& step : walk) {
         for (int i = 0; i < step.Times; ++i)
             Windows::Type(step.Key);
-        EXPECT_EQ(W.Form1.Board().Control().Cursor(), step.Reached) << step.Key << " x " << step.Times;
+        EXPECT_EQ(W.Form1.Board().Control().Cursor(), step.Reached)
+            << step.Key << " x " << step.Times;
     }
     EXPECT_EQ(Game.MoveCount, 0);
     EXPECT_EQ(Game.SelectedPiece, 0);

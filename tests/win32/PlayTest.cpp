@@ -3,7 +3,6 @@
 #include "layout/WindowEvents.h"
 
 #include "Cell.h"
-#include "QuietHost.h"
 #include "WinText.h"
 #include "layout/MainWindowLayout.h"
 
@@ -61,19 +60,7 @@ std::vector<std::string> PaintingProblems(const MainWindow& form) {
     return problems;
 }
 
-struct PlayTest : ::testing::Test {
-    Windows W;
-    tarvex::Game& Game = W.Form1.TheGame();
-    // The same game, driven through its handlers directly.
-    tarvex::check::QuietHost Host;
-    tarvex::Game Reference{Host};
-
-    void SetUp() override { layout::OpenMainWindow(Reference); }
-    // Waits for the computer's turn that a board click started.
-    bool TurnDone() {
-        return PumpUntil([&] { return !Game.Timer1.Enabled; });
-    }
-};
+using PlayTest = WindowGameTest;
 
 } // namespace
 

@@ -3,6 +3,10 @@
 
 #include "InfoDialog.h"
 #include "MainWindow.h"
+#include "QuietHost.h"
+#include "layout/MainWindowLayout.h"
+
+#include <gtest/gtest.h>
 
 #include <windows.h>
 
@@ -45,6 +49,22 @@ struct Windows {
     void Choose(std::string_view item) const;
     // Clicks a button of a window.
     static void Click(HWND button);
+};
+
+// The windows with a game in them, and the same game driven through its
+// handlers directly, both opened as start-up opens them: what the windows do
+// is checked against what the game's handlers do.
+struct WindowGameTest : ::testing::Test {
+    Windows W;
+    tarvex::Game& Game = W.Form1.TheGame();
+    tarvex::check::QuietHost Host;
+    tarvex::Game Reference{Host};
+
+    void SetUp() override { tarvex::layout::OpenMainWindow(Reference); }
+    // Waits for the computer's turn that a move started.
+    bool TurnDone() {
+        return PumpUntil([&] { return !Game.Timer1.Enabled; });
+    }
 };
 
 // Closes every message box of this thread that opens, keeping its title and
