@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 #include "WinText.h"
+#include "layout/MainWindowLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST(CommandLineTest, AnswersWhatAsksForNoGame) {
         EXPECT_EQ(win32::AnswerCommandLine(c.Arguments), c.Result);
         EXPECT_EQ(closer.Texts, c.Boxes);
         for (const auto& title : closer.Titles)
-            EXPECT_EQ(title, "Tarvex 1.7");
+            EXPECT_EQ(title, tarvex::layout::ApplicationTitle);
     }
     EXPECT_NE(help.find("Usage: tarvex.exe [/?]\nA race of knights on a 10 x 10 board"),
               std::string::npos);

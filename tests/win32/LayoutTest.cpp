@@ -79,7 +79,7 @@ void CollectMenu(HMENU menu, const std::string& parent,
 
 TEST(LayoutTest, MainWindowHasTheTablesControlsMenuAndFrame) {
     Windows w;
-    EXPECT_EQ(WindowText(w.Main()), "Tarvex 1.7");
+    EXPECT_EQ(WindowText(w.Main()), layout::ApplicationTitle);
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(w.Main(), GWL_STYLE));
     EXPECT_TRUE((style & WS_THICKFRAME) && (style & WS_MINIMIZEBOX) && (style & WS_SYSMENU));
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
@@ -144,7 +144,7 @@ TEST(LayoutTest, CountersFollowTheirAnchorsWhenTheWindowGrows) {
 
 TEST(LayoutTest, InformationDialogHasTheTablesControls) {
     Windows w;
-    EXPECT_EQ(WindowText(w.Info()), "Tarvex 1.7");
+    EXPECT_EQ(WindowText(w.Info()), layout::ApplicationTitle);
     RECT client{};
     GetClientRect(w.Info(), &client);
     EXPECT_EQ(client.right, Scaled(layout::InfoDialog.ClientWidth, w.Dpi()));

@@ -131,7 +131,7 @@ TEST_F(PlayTest, ResultShowsInAMessageBoxAndCounts) {
     }
     ASSERT_TRUE(PumpUntil([&] { return !closer.Texts.empty(); }));
     EXPECT_EQ(closer.Texts, std::vector<std::string>{"You have lost"});
-    EXPECT_EQ(closer.Titles, std::vector<std::string>{"Tarvex 1.7"});
+    EXPECT_EQ(closer.Titles, std::vector<std::string>{std::string(layout::ApplicationTitle)});
     EXPECT_EQ(tarvex::win32::WindowText(W.Form1.Control("Edit2")), "1");
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The resources of tarvex.exe itself, read from the file as Windows reads
 // them: the manifest, the version and the icon.
+#include "ProgramVersion.h"
 #include "WinText.h"
 #include "pictures/Pictures.h"
 
@@ -82,7 +83,9 @@ TEST_F(ResourceTest, ManifestAsksForPerMonitorDpiAndCommonControls6) {
     EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos);
 }
 
-TEST_F(ResourceTest, VersionResourceNamesTarvex17) {
+// The version resource names the program and its version as the core does.
+TEST_F(ResourceTest, VersionResourceNamesTheProgramAndItsVersion) {
+    constexpr WORD numbers[] = {TARVEX_VERSION_NUMBERS};
     const std::wstring path = ProgramPath();
     const DWORD size = GetFileVersionInfoSizeW(path.c_str(), nullptr);
     ASSERT_GT(size, 0u);
@@ -91,14 +94,15 @@ TEST_F(ResourceTest, VersionResourceNamesTarvex17) {
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
-    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(7, 1));
-    EXPECT_EQ(fixed->dwFileVersionLS, 0u);
-    EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(7, 1));
+    EXPECT_EQ(fixed->dwFileVersionMS, static_cast<DWORD>(MAKELONG(numbers[1], numbers[0])));
+    EXPECT_EQ(fixed->dwFileVersionLS, static_cast<DWORD>(MAKELONG(numbers[3], numbers[2])));
+    EXPECT_EQ(fixed->dwProductVersionMS, static_cast<DWORD>(MAKELONG(numbers[1], numbers[0])));
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
-    EXPECT_EQ(VersionString(info, L"ProductName"), L"Tarvex");
-    EXPECT_EQ(VersionString(info, L"FileDescription"), L"Tarvex");
-    EXPECT_EQ(VersionString(info, L"ProductVersion"), L"1.7");
-    EXPECT_EQ(VersionString(info, L"FileVersion"), L"1.7.0.0");
+    const std::wstring name = tarvex::win32::Widen(tarvex::ProgramName);
+    EXPECT_EQ(VersionString(info, L"ProductName"), name);
+    EXPECT_EQ(VersionString(info, L"FileDescription"), name);
+    EXPECT_EQ(VersionString(info, L"ProductVersion"), tarvex::win32::Widen(tarvex::ProgramVersion));
+    EXPECT_EQ(VersionString(info, L"FileVersion"), tarvex::win32::Widen(TARVEX_FILE_VERSION_TEXT));
     EXPECT_EQ(VersionString(info, L"OriginalFilename"), L"tarvex.exe");
 }
 

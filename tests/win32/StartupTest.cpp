@@ -2,6 +2,7 @@
 #include "WindowTestSupport.h"
 
 #include "Application.h"
+#include "layout/MainWindowLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST(StartupTest, ExceptionsEndTheProgramWithAnErrorBox) {
         EXPECT_EQ(win32::RunGuarded(c.Body), c.Result);
         EXPECT_EQ(closer.Texts, c.Boxes);
         for (const auto& title : closer.Titles)
-            EXPECT_EQ(title, "Tarvex 1.7");
+            EXPECT_EQ(title, tarvex::layout::ApplicationTitle);
     }
 }
 

@@ -15,10 +15,11 @@ arrow keys and Space on the board (reached with Shift+Tab), to the result;
 the information dialog opened from the menu with F10 and worked with Tab,
 Shift+Tab, Enter and Escape; and Exit pressed with Tab and Enter.
 
-usage: tarvex_exe_e2e.py WINE TARVEX_EXE TARVEX_SIM SHOT_DIR
+usage: tarvex_exe_e2e.py WINE TARVEX_EXE TARVEX_SIM SHOT_DIR PROGRAM_VERSION_H
 """
 import json
 import os
+import re
 import subprocess
 import sys
 import time
@@ -28,8 +29,19 @@ sys.path[:0] = [os.path.join(HERE, "..", "e2e"), os.path.join(HERE, "..", "suppo
 import screen  # noqa: E402
 from screen import BOARD_LEFT, BOARD_TOP, compare, find_board, read_ppm  # noqa: E402
 
-WINE, TARVEX, SIM, SHOT_DIR = sys.argv[1:5]
-TITLE = "^Tarvex 1.7$"
+WINE, TARVEX, SIM, SHOT_DIR, VERSION_HEADER = sys.argv[1:6]
+
+
+def program_title():
+    """The windows' title as the core's configured ProgramVersion.h gives it."""
+    with open(VERSION_HEADER, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#define TARVEX_TITLE "):
+                return json.loads(line.split(None, 2)[2])
+    raise SystemExit("no TARVEX_TITLE in " + VERSION_HEADER)
+
+
+TITLE = "^" + re.escape(program_title()) + "$"
 KEYS_GAME = os.path.join(HERE, "..", "games", "won.tvx")
 DIALOG = (496, 405)
 
