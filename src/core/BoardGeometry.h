@@ -5,6 +5,13 @@
 
 namespace tarvex {
 
+// The board image's place and size in the main window (Image1), in the
+// window's client pixels.
+inline constexpr std::int32_t BoardLeft = 8;
+inline constexpr std::int32_t BoardTop = 32;
+inline constexpr std::int32_t BoardWidth = 435;
+inline constexpr std::int32_t BoardHeight = 441;
+
 // The board's grid in board pixels (the board image's own): ten columns and
 // ten rows of 40-pixel cells. Painting, hit testing, the keyboard's focus
 // frame and the page's cells all place themselves by these.

@@ -31,13 +31,26 @@ constexpr std::int32_t CellNumberOf(Cell c) {
     return 1 + (c.Col - 2) + 10 * (c.Row - 2);
 }
 
-// Window pixels of a piece image standing on the cell.
+// Board-image pixels of the cell's top-left corner (CellLeft, CellTop).
+constexpr std::int32_t CellLeftOf(std::int32_t col) {
+    return CellCornerOrigin + CellPixels * (col - FirstPlayable);
+}
+constexpr std::int32_t CellTopOf(std::int32_t row) {
+    return CellCornerOrigin + CellPixels * (row - FirstPlayable);
+}
+
+// Window pixels of a piece image standing on the cell: the board image's
+// place plus the cell's corner, and PieceDrop pixels lower, so that the
+// picture lies 2 pixels right of the cell's left grid line and 4 below its top
+// one.
+inline constexpr std::int32_t PieceDrop = 2;
 constexpr std::int32_t PieceLeft(std::int32_t col) {
-    return 28 + CellPixels * (col - FirstPlayable);
+    return BoardLeft + CellLeftOf(col);
 }
 constexpr std::int32_t PieceTop(std::int32_t row) {
-    return 54 + CellPixels * (row - FirstPlayable);
+    return BoardTop + CellTopOf(row) + PieceDrop;
 }
+static_assert(PieceLeft(FirstPlayable) == 28 && PieceTop(FirstPlayable) == 54);
 
 // The cell a piece image at (left, top) stands on, or nullopt when the image
 // stands on no playable cell (beside the board, or between cells).
@@ -52,25 +65,35 @@ constexpr std::optional<Cell> CellAtPiecePlace(std::int32_t left, std::int32_t t
     return cell;
 }
 
-// Where the pieces start: green image n (2..13) row by row on the green block
-// of three columns from (2,2), red piece k (1..12) row by row on the red block
-// from (9,8).
-constexpr Cell GreenStartCell(std::int32_t image) {
-    return {2 + (image - 2) % 3, 2 + (image - 2) / 3};
-}
-constexpr Cell RedStartCell(std::int32_t piece) {
-    return {9 + (piece - 1) % 3, 8 + (piece - 1) / 3};
-}
-static_assert(GreenStartCell(2) == Cell{2, 2} && GreenStartCell(13) == Cell{4, 5});
-static_assert(RedStartCell(1) == Cell{9, 8} && RedStartCell(12) == Cell{11, 11});
+// A start block: Columns x Rows cells from its First (top-left) cell, which
+// its pieces fill row by row. Green starts in the top-left block and races to
+// red's; red starts in the bottom-right block and races to green's.
+struct StartBlock {
+    Cell First;
+    std::int32_t Columns = 0;
+    std::int32_t Rows = 0;
 
-// Board-image pixels of the cell's top-left corner (CellLeft, CellTop).
-constexpr std::int32_t CellLeftOf(std::int32_t col) {
-    return CellCornerOrigin + CellPixels * (col - FirstPlayable);
-}
-constexpr std::int32_t CellTopOf(std::int32_t row) {
-    return CellCornerOrigin + CellPixels * (row - FirstPlayable);
-}
+    constexpr std::int32_t CellCount() const { return Columns * Rows; }
+    constexpr Cell Last() const { return {First.Col + Columns - 1, First.Row + Rows - 1}; }
+    constexpr bool Contains(Cell c) const {
+        return c.Col >= First.Col && c.Col < First.Col + Columns && c.Row >= First.Row &&
+               c.Row < First.Row + Rows;
+    }
+    // Cell k (0 .. CellCount() - 1) of the block, row by row.
+    constexpr Cell RowByRow(std::int32_t k) const {
+        return {First.Col + k % Columns, First.Row + k / Columns};
+    }
+    // Cell k of the block, column by column.
+    constexpr Cell ColumnByColumn(std::int32_t k) const {
+        return {First.Col + k / Rows, First.Row + k % Rows};
+    }
+};
+inline constexpr StartBlock GreenStartBlock{.First = {2, 2}, .Columns = 3, .Rows = 4};
+inline constexpr StartBlock RedStartBlock{.First = {9, 8}, .Columns = 3, .Rows = 4};
+static_assert(GreenStartBlock.Contains({4, 5}) && !GreenStartBlock.Contains({5, 5}) &&
+              !GreenStartBlock.Contains({4, 6}));
+static_assert(RedStartBlock.Contains({9, 8}) && RedStartBlock.Contains({11, 11}) &&
+              !RedStartBlock.Contains({8, 8}) && !RedStartBlock.Contains({9, 7}));
 
 constexpr bool IsKnightStep(std::int32_t dc, std::int32_t dr) {
     const std::int32_t ac = dc < 0 ? -dc : dc;

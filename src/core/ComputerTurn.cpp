@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CellState.h"
 #include "Game.h"
+#include "MoveCounts.h"
+#include "PieceRotation.h"
 
 namespace tarvex {
 
 // The computer's turn, on the first tick of Timer1 after a board click. The
 // rule sets are tried in a fixed order, each only while no piece has moved in
 // this turn; then the end of the game is checked and, in obstacle mode after
-// the 30th move, the crossed-out marks walk on.
+// the 30th move (ObstaclesAfterMove), the crossed-out marks walk on.
 void Game::ComputerTurn() {
     BeginTurn();
     ContinueManoeuvre();
@@ -20,7 +22,7 @@ void Game::ComputerTurn() {
     if (ComputerMoved == 0)
         StartManoeuvre();
     CheckGameEnd();
-    if (UsualMode == 0 && MoveCount > 30)
+    if (UsualMode == 0 && MoveCount > ObstaclesAfterMove)
         AdvanceObstacles();
 }
 
@@ -33,22 +35,22 @@ void Game::BeginTurn() {
     Turn = {};
 }
 
-// The piece advance: at most 13 passes over the 12 pieces, ending after the
-// first pass whose piece advanced.
+// The piece advance: at most 13 passes over the 12 pieces (AdvancePasses),
+// ending after the first pass whose piece advanced.
 void Game::PieceAdvanceLoop() {
     do {
         NextPieceCursor();
         AdvancePiece();
-        if (AdvanceTries == 13)
+        if (AdvanceTries == AdvancePasses)
             AdvanceStop = 1;
     } while (AdvanceStop == 0);
 }
 
 void Game::NextPieceCursor() {
-    if (PieceCursor < 14)
+    if (PieceCursor < RotationLast + 1)
         PieceCursor += 1;
-    if (PieceCursor == 14)
-        PieceCursor = 2;
+    if (PieceCursor == RotationLast + 1)
+        PieceCursor = RotationFirst;
 }
 
 bool Game::ComputerCanMove(Cell from, Cell to) const {

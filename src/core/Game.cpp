@@ -9,7 +9,7 @@ Game::Game(GameHost& host) : Host(host) {
     // beside the board.
     for (std::int32_t n = FirstGreenImage; n <= LastGreenImage; ++n)
         Image[static_cast<std::size_t>(n)] = PieceImageOn(GreenStartCell(n));
-    for (std::int32_t k = 1; k <= 12; ++k)
+    for (std::int32_t k = 1; k <= PiecesPerSide; ++k)
         Image[static_cast<std::size_t>(RedImageOf(k))] = PieceImageOn(RedStartCell(k));
     Image[ColumnMarkImage] = {352, 96, true};
     Image[RowMarkImage] = {312, 96, true};

@@ -7,6 +7,7 @@
 #include "GameState.h"
 #include "Grids.h"
 #include "ImageData.h"
+#include "Timer1.h"
 #include "TurnRecord.h"
 
 #include <cstdint>
@@ -17,11 +18,12 @@ namespace check {
 struct GameSteps;
 }
 
-// Timer1: a 10 ms one-shot in effect. A board click enables it; its first tick
-// runs the computer's turn, which disables it before any rule runs.
+// Timer1: in effect a one-shot. A board click enables it; its first tick,
+// Timer1Interval later, runs the computer's turn, which disables it before any
+// rule runs.
 struct TimerData {
     bool Enabled = false;
-    std::int32_t Interval = 10;
+    std::int32_t Interval = Timer1Interval;
 };
 
 // What a window does with its own timer so that it mirrors Timer1: start it

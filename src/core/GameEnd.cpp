@@ -1,11 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CellState.h"
 #include "Game.h"
+#include "MoveCounts.h"
 #include "ResultMessages.h"
 
 #include <string>
 
 namespace tarvex {
+
+namespace {
+// How many cells of the block hold a value the test accepts.
+template <typename Test>
+std::int32_t CountIn(const StartBlock& block, const Grid& cells, Test test) {
+    std::int32_t count = 0;
+    for (std::int32_t k = 0; k < block.CellCount(); ++k)
+        if (test(cells[block.RowByRow(k)]))
+            ++count;
+    return count;
+}
+} // namespace
 
 // Judges the position once per computer turn and announces at most one result
 // per game. The goal count is red pieces in the green start block; the home
@@ -13,30 +26,24 @@ namespace tarvex {
 void Game::CheckGameEnd() {
     if (GameOver != 0)
         return;
-    std::int32_t goal = 0;
-    for (std::int32_t c = 2; c <= 4; ++c)
-        for (std::int32_t r = 2; r <= 5; ++r)
-            if (CellState.At(c, r) == csHuman)
-                ++goal;
-    std::int32_t home = 0;
-    for (std::int32_t c = 9; c <= 11; ++c)
-        for (std::int32_t r = 8; r <= 11; ++r)
-            if (CellState.At(c, r) > 0)
-                ++home;
+    const std::int32_t goal =
+        CountIn(GreenStartBlock, CellState, [](std::int32_t state) { return state == csHuman; });
+    const std::int32_t home =
+        CountIn(RedStartBlock, CellState, [](std::int32_t state) { return state > 0; });
 
-    if (goal == 12 && home < 12) {
+    if (goal == PiecesPerSide && home < PiecesPerSide) {
         Host.ShowMessage(WinMessage);
         GameOver = 1;
         Wins += 1;
         Host.SetCounterText(CounterField::Edit1, std::to_string(Wins));
     }
-    if (MoveCount > 10 && goal < 12 && home == 12) {
+    if (MoveCount > LossAfterMove && goal < PiecesPerSide && home == PiecesPerSide) {
         Host.ShowMessage(LossMessage);
         GameOver = 1;
         Losses += 1;
         Host.SetCounterText(CounterField::Edit2, std::to_string(Losses));
     }
-    if (goal == 12 && home == 12) {
+    if (goal == PiecesPerSide && home == PiecesPerSide) {
         Host.ShowMessage(DrawMessage);
         GameOver = 1;
         Draws += 1;

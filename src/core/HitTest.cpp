@@ -100,7 +100,7 @@ void Game::TryHumanMove() {
 }
 
 void Game::MarkHumanPiece() {
-    if (SelectedPiece >= 1 && SelectedPiece <= 12)
+    if (SelectedPiece >= 1 && SelectedPiece <= PiecesPerSide)
         CellPiece.At(HitCol, HitRow) = SelectedPiece;
 }
 

@@ -6,7 +6,7 @@ namespace tarvex {
 // A click on red piece `piece` selects it: the knight targets of its cell are
 // stored. Selecting is no move and shows nothing.
 void Game::RedPieceClicked(std::int32_t piece) {
-    if (piece < 1 || piece > 12)
+    if (piece < 1 || piece > PiecesPerSide)
         return;
     const auto& image = Image[static_cast<std::size_t>(RedImageOf(piece))];
     HitX = image.Left;
@@ -34,7 +34,7 @@ void Game::BoardClicked(std::int32_t x, std::int32_t y) {
 }
 
 void Game::ShiftHumanImage() {
-    if (SelectedPiece < 1 || SelectedPiece > 12)
+    if (SelectedPiece < 1 || SelectedPiece > PiecesPerSide)
         return;
     auto& image = Image[static_cast<std::size_t>(RedImageOf(SelectedPiece))];
     image.Top += HumanDY;

@@ -29,6 +29,10 @@ inline constexpr std::int32_t ColumnMarkImage = 26;
 inline constexpr std::int32_t RowMarkImage = 27;
 inline constexpr std::int32_t ImageCount = 28;
 
+// Twelve pieces a side: green images 2..13, red pieces 1..12.
+inline constexpr std::int32_t PiecesPerSide = LastGreenImage - FirstGreenImage + 1;
+static_assert(LastRedImage - FirstRedImage + 1 == PiecesPerSide);
+
 using Images = std::array<ImageData, ImageCount>;
 
 // A shown piece image standing on the cell.
@@ -41,19 +45,28 @@ constexpr std::optional<Cell> CellOfImage(const ImageData& image) {
     return CellAtPiecePlace(image.Left, image.Top);
 }
 
-// The board image's place and size in the main window; pieces are 35 x 35.
-inline constexpr std::int32_t BoardLeft = 8;
-inline constexpr std::int32_t BoardTop = 32;
-inline constexpr std::int32_t BoardWidth = 435;
-inline constexpr std::int32_t BoardHeight = 441;
+// Piece and mark pictures are 35 x 35 pixels.
 inline constexpr std::int32_t PieceSize = 35;
 
 // Red piece k (1..12) is image 13 + k.
 constexpr std::int32_t RedImageOf(std::int32_t piece) {
-    return 13 + piece;
+    return FirstRedImage - 1 + piece;
 }
 constexpr std::int32_t RedPieceOf(std::int32_t image) {
-    return image - 13;
+    return image - (FirstRedImage - 1);
 }
+
+// Where the pieces start: green image n row by row on the green start block,
+// red piece k row by row on the red one.
+static_assert(GreenStartBlock.CellCount() == PiecesPerSide &&
+              RedStartBlock.CellCount() == PiecesPerSide);
+constexpr Cell GreenStartCell(std::int32_t image) {
+    return GreenStartBlock.RowByRow(image - FirstGreenImage);
+}
+constexpr Cell RedStartCell(std::int32_t piece) {
+    return RedStartBlock.RowByRow(piece - 1);
+}
+static_assert(GreenStartCell(2) == Cell{2, 2} && GreenStartCell(13) == Cell{4, 5});
+static_assert(RedStartCell(1) == Cell{9, 8} && RedStartCell(12) == Cell{11, 11});
 
 } // namespace tarvex

@@ -2,6 +2,7 @@
 #include "CellState.h"
 #include "Game.h"
 #include "GameStateFields.h"
+#include "PieceRotation.h"
 
 namespace tarvex {
 
@@ -26,12 +27,12 @@ void Game::PlaceImage(std::int32_t image, Cell cell) {
 }
 
 void Game::ResetBoard() {
-    PieceCursor = 2;
+    PieceCursor = RotationFirst;
     BoardColor = ChosenColor;
     PaintBoard();
     for (std::int32_t n = FirstGreenImage; n <= LastGreenImage; ++n)
         PlaceImage(n, GreenStartCell(n));
-    for (std::int32_t k = 1; k <= 12; ++k)
+    for (std::int32_t k = 1; k <= PiecesPerSide; ++k)
         PlaceImage(RedImageOf(k), RedStartCell(k));
     Image[ColumnMarkImage].Visible = false;
     Image[RowMarkImage].Visible = false;
@@ -56,7 +57,8 @@ void Game::InitGrids() {
         CellState[GreenStartCell(n)] = csComputer;
         CellPiece[GreenStartCell(n)] = n;
     }
-    for (std::int32_t k = 1; k <= 12; ++k) // CellPiece of a red piece stays 0 until it moves
+    // CellPiece of a red piece stays 0 until it moves.
+    for (std::int32_t k = 1; k <= PiecesPerSide; ++k)
         CellState[RedStartCell(k)] = csHuman;
     CellState.At(5, 8) = csHumanOnly;
     CellState.At(8, 5) = csHumanOnly;

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CellState.h"
 #include "Game.h"
+#include "PieceRotation.h"
 #include "tables/AdvanceCandidates.h"
 
 namespace tarvex {
 
-// Probes the green piece the rotation points at: image 15 - PieceCursor. Its
+// Probes the green piece the rotation points at (ProbedImageOf). Its
 // cell is found by hit-testing the image's position, which calls ProbeAdvance.
 void Game::AdvancePiece() {
-    if (PieceCursor >= 2 && PieceCursor <= 13) {
-        const std::int32_t n = 15 - PieceCursor;
+    if (PieceCursor >= RotationFirst && PieceCursor <= RotationLast) {
+        const std::int32_t n = ProbedImageOf(PieceCursor);
         const auto& image = Image[static_cast<std::size_t>(n)];
         HitX = image.Left;
         HitY = image.Top;

@@ -41,14 +41,14 @@ void ExpectStartPosition(const Game& game) {
     EXPECT_EQ(n.HumanOnly, 2);
     EXPECT_EQ(n.Empty, 74);
     EXPECT_EQ(n.Border, 96);
-    for (std::int32_t n2 = 2; n2 <= 13; ++n2) {
-        const Cell cell{2 + (n2 - 2) % 3, 2 + (n2 - 2) / 3};
+    for (std::int32_t n2 = FirstGreenImage; n2 <= LastGreenImage; ++n2) {
+        const Cell cell = GreenStartCell(n2);
         EXPECT_EQ(game.CellPiece[cell], n2);
         EXPECT_EQ(game.Image[static_cast<std::size_t>(n2)].Left, PieceLeft(cell.Col));
         EXPECT_EQ(game.Image[static_cast<std::size_t>(n2)].Top, PieceTop(cell.Row));
     }
-    for (std::int32_t k = 1; k <= 12; ++k) {
-        const Cell cell{9 + (k - 1) % 3, 8 + (k - 1) / 3};
+    for (std::int32_t k = 1; k <= PiecesPerSide; ++k) {
+        const Cell cell = RedStartCell(k);
         EXPECT_EQ(game.CellState[cell], csHuman);
         EXPECT_EQ(game.CellPiece[cell], 0) << "an unmoved red piece has no number in CellPiece";
     }
@@ -92,7 +92,7 @@ TEST_F(GameFixture, NewGameRestoresTheStartWhateverThePreviousGameLeft) {
     game.SetObstacleMode();
     game.ChooseColorScheme(1); // green
     for (int i = 0; i < 40; ++i) {
-        MoveRed(1 + i % 12, {8, 6});
+        MoveRed(1 + i % PiecesPerSide, {8, 6});
         game.TimerTicked();
     }
     game.Manoeuvre[5] = 1;

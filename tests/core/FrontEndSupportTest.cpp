@@ -111,7 +111,7 @@ TEST(RunEvent, ANumberOutsideItsCommandsRangeChangesNothing) {
     using layout::Handler;
     const layout::WindowEvent outside[] = {
         {Handler::RedPieceClicked, 0},
-        {Handler::RedPieceClicked, layout::RedPieceCount + 1},
+        {Handler::RedPieceClicked, PiecesPerSide + 1},
         {Handler::ChooseColorScheme, 0},
         {Handler::ChooseColorScheme, tables::SchemeCount + 1},
         {Handler::BoardClicked, BoardWidth, 200},

@@ -4,24 +4,16 @@
 namespace tarvex::testing {
 namespace {
 
-// Fills the green start block with `reds` red pieces and the red start block
-// with `home` pieces (green ones, the rest of the 24 parked).
+// Fills the green start block row by row with `reds` red pieces and the red
+// start block with `home` pieces (green ones, the rest of the 24 parked).
 class GameEnd : public GameFixture {
   protected:
     void SetUpBlocks(int reds, int home) {
         ClearBoard();
-        int placed = 0;
-        for (std::int32_t r = 2; r <= 5; ++r)
-            for (std::int32_t c = 2; c <= 4; ++c)
-                if (placed < reds)
-                    PlaceRed(++placed, {c, r});
-        placed = 0;
-        for (std::int32_t r = 8; r <= 11; ++r)
-            for (std::int32_t c = 9; c <= 11; ++c)
-                if (placed < home) {
-                    PlaceGreen(2 + placed, {c, r});
-                    ++placed;
-                }
+        for (std::int32_t k = 0; k < reds; ++k)
+            PlaceRed(1 + k, GreenStartBlock.RowByRow(k));
+        for (std::int32_t k = 0; k < home; ++k)
+            PlaceGreen(FirstGreenImage + k, RedStartBlock.RowByRow(k));
     }
 };
 
@@ -101,16 +93,14 @@ TEST_P(LastArrival, IsJudgedAfterTheComputersAnswer) {
     const bool computerCanFill = GetParam();
     ClearBoard();
     std::int32_t k = 1;
-    for (std::int32_t r = 2; r <= 5; ++r)
-        for (std::int32_t c = 2; c <= 4; ++c)
-            if (!(c == 4 && r == 5))
-                PlaceRed(k++, {c, r});
+    for (std::int32_t i = 0; i < GreenStartBlock.CellCount(); ++i)
+        if (GreenStartBlock.RowByRow(i) != Cell{4, 5})
+            PlaceRed(k++, GreenStartBlock.RowByRow(i));
     PlaceRed(12, {6, 6});
-    std::int32_t n = 2;
-    for (std::int32_t r = 8; r <= 11; ++r)
-        for (std::int32_t c = 9; c <= 11; ++c)
-            if (!(c == 10 && r == 8))
-                PlaceGreen(n++, {c, r});
+    std::int32_t n = FirstGreenImage;
+    for (std::int32_t i = 0; i < RedStartBlock.CellCount(); ++i)
+        if (RedStartBlock.RowByRow(i) != Cell{10, 8})
+            PlaceGreen(n++, RedStartBlock.RowByRow(i));
     if (computerCanFill)
         PlaceGreen(13, {8, 7}); // advances (+2, +1) into (10, 8)
     game.MoveCount = 20;

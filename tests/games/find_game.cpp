@@ -98,10 +98,10 @@ Cell RedCell(const Game& game, std::int32_t piece) {
 }
 
 bool InGoal(Cell c) {
-    return c.Col >= 2 && c.Col <= 4 && c.Row >= 2 && c.Row <= 5;
+    return GreenStartBlock.Contains(c);
 }
 bool InHome(Cell c) {
-    return c.Col >= 9 && c.Col <= 11 && c.Row >= 8 && c.Row <= 11;
+    return RedStartBlock.Contains(c);
 }
 
 // Rows of the four tables as one set: corner moves, pull-in tests, pending
@@ -147,7 +147,7 @@ std::vector<HumanMove> LegalMoves(const Game& game, bool withPass) {
     std::vector<HumanMove> moves;
     if (withPass)
         moves.push_back({});
-    for (std::int32_t k = 1; k <= 12; ++k) {
+    for (std::int32_t k = 1; k <= PiecesPerSide; ++k) {
         const Cell from = RedCell(game, k);
         for (const auto& step : tables::KnightSteps) {
             const Cell to{from.Col + step.ColChange, from.Row + step.RowChange};
@@ -168,11 +168,11 @@ std::array<std::array<std::int32_t, GridSize>, GridSize> GoalDistances() {
     for (auto& column : d)
         column.fill(-1);
     std::vector<Cell> queue;
-    for (std::int32_t c = 2; c <= 4; ++c)
-        for (std::int32_t r = 2; r <= 5; ++r) {
-            d[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = 0;
-            queue.push_back({c, r});
-        }
+    for (std::int32_t k = 0; k < GreenStartBlock.CellCount(); ++k) {
+        const Cell c = GreenStartBlock.ColumnByColumn(k);
+        d[static_cast<std::size_t>(c.Col)][static_cast<std::size_t>(c.Row)] = 0;
+        queue.push_back(c);
+    }
     for (std::size_t i = 0; i < queue.size(); ++i)
         for (const auto& step : tables::KnightSteps) {
             const Cell n{queue[i].Col + step.ColChange, queue[i].Row + step.RowChange};
@@ -230,7 +230,7 @@ Counts Count(const Game& game) {
             if (!InGoal({c, r}) && s == csComputer)
                 ++n.GreensOut;
         }
-    for (std::int32_t k = 1; k <= 12; ++k) {
+    for (std::int32_t k = 1; k <= PiecesPerSide; ++k) {
         const Cell c = RedCell(game, k);
         n.Distance += distance[static_cast<std::size_t>(c.Col)][static_cast<std::size_t>(c.Row)];
     }
@@ -278,7 +278,7 @@ std::uint64_t Key(const Position& p) {
     mix(p.State.RowMarkPhase);
     for (std::size_t n = FirstManoeuvre; n <= LastManoeuvre; ++n)
         mix(p.State.Manoeuvre[n]);
-    for (std::int32_t k = 0; k < 12; ++k)
+    for (std::int32_t k = 0; k < PiecesPerSide; ++k)
         mix(p.Pictures[static_cast<std::size_t>(FirstRedImage + k)].Left * 1000 +
             p.Pictures[static_cast<std::size_t>(FirstRedImage + k)].Top);
     return h;

@@ -44,15 +44,19 @@ inline bool IsFree(const Game& game, Cell cell) {
 }
 
 // Columns plus rows still to go to the green start block, where the red
-// pieces are headed: columns 2..4, rows 2..5.
+// pieces are headed.
 inline std::int32_t ToGo(Cell cell) {
-    return (cell.Col > 4 ? cell.Col - 4 : 0) + (cell.Row > 5 ? cell.Row - 5 : 0);
+    const Cell last = GreenStartBlock.Last();
+    return (cell.Col > last.Col ? cell.Col - last.Col : 0) +
+           (cell.Row > last.Row ? cell.Row - last.Row : 0);
 }
 
 // Columns plus rows still to go to the red start block, where the green
-// pieces are headed: columns 9..11, rows 8..11.
+// pieces are headed.
 inline std::int32_t GreenToGo(Cell cell) {
-    return (cell.Col < 9 ? 9 - cell.Col : 0) + (cell.Row < 8 ? 8 - cell.Row : 0);
+    const Cell first = RedStartBlock.First;
+    return (cell.Col < first.Col ? first.Col - cell.Col : 0) +
+           (cell.Row < first.Row ? first.Row - cell.Row : 0);
 }
 
 } // namespace tarvex::random

@@ -23,7 +23,7 @@ std::int64_t Lookahead::Score(const Game& before) const {
     if (Scratch.Losses > before.Losses)
         return -1'000'000;
     std::int64_t score = 0;
-    for (std::int32_t piece = 1; piece <= 12; ++piece) {
+    for (std::int32_t piece = 1; piece <= PiecesPerSide; ++piece) {
         const std::int32_t toGo = ToGo(CellOfPiece(Scratch, piece));
         score += toGo == 0 ? 100 : -4 * toGo;
     }
@@ -35,8 +35,8 @@ std::int64_t Lookahead::Score(const Game& before) const {
 Lookahead::Move Lookahead::Best(const Game& game, std::int32_t firstPiece) {
     Move best;
     std::int64_t bestScore = 0;
-    for (std::int32_t k = 0; k < 12; ++k) {
-        const std::int32_t piece = 1 + (firstPiece - 1 + k) % 12;
+    for (std::int32_t k = 0; k < PiecesPerSide; ++k) {
+        const std::int32_t piece = 1 + (firstPiece - 1 + k) % PiecesPerSide;
         Load(game);
         Scratch.RedPieceClicked(piece);
         const std::array<std::int32_t, 8> targets = Scratch.KnightTargets;

@@ -72,7 +72,8 @@ void RandomPlayer::ChooseStep(const Game& game) {
         return false;
     };
     if (pick < Weights.Move && Drive == Thinking) {
-        const auto move = Thinker.Best(game, 1 + static_cast<std::int32_t>(Rng.Below(12)));
+        const auto move =
+            Thinker.Best(game, 1 + static_cast<std::int32_t>(Rng.Below(PiecesPerSide)));
         Queue.push_back({Handler::TimerTicked});
         if (move.Piece == 0) {
             Queue.push_back(ClickAnywhere());
@@ -89,7 +90,8 @@ void RandomPlayer::ChooseStep(const Game& game) {
             Queue.push_back({Handler::TimerTicked});
         Queue.push_back(ClickAnywhere());
     } else if (take(Weights.Select)) {
-        Queue.push_back({Handler::RedPieceClicked, 1 + static_cast<std::int32_t>(Rng.Below(12))});
+        Queue.push_back(
+            {Handler::RedPieceClicked, 1 + static_cast<std::int32_t>(Rng.Below(PiecesPerSide))});
     } else if (take(Weights.Tick)) {
         Queue.push_back({Handler::TimerTicked});
     } else if (take(Weights.Mode)) {
@@ -106,11 +108,11 @@ void RandomPlayer::ChooseStep(const Game& game) {
 // Any piece at drive 0; else, of three drawn at random, the one with the
 // most still to go.
 std::int32_t RandomPlayer::ChoosePiece(const Game& game) {
-    std::int32_t piece = 1 + static_cast<std::int32_t>(Rng.Below(12));
+    std::int32_t piece = 1 + static_cast<std::int32_t>(Rng.Below(PiecesPerSide));
     if (Drive == 0)
         return piece;
     for (std::uint32_t draws = 1; draws < 3; ++draws) {
-        const std::int32_t other = 1 + static_cast<std::int32_t>(Rng.Below(12));
+        const std::int32_t other = 1 + static_cast<std::int32_t>(Rng.Below(PiecesPerSide));
         if (ToGo(CellOfPiece(game, other)) > ToGo(CellOfPiece(game, piece)))
             piece = other;
     }

@@ -36,10 +36,6 @@ bool OnRowPath(Cell c) {
     return c.Row == 6 && c.Col >= 2 && c.Col <= 5;
 }
 
-Cell RedStartCell(std::int32_t piece) {
-    return {9 + (piece - 1) % 3, 8 + (piece - 1) / 3};
-}
-
 } // namespace
 
 std::string CheckImagesMatchGrids(const Game& game) {
@@ -54,7 +50,7 @@ std::string CheckImagesMatchGrids(const Game& game) {
                     continue;
                 ++images;
                 const bool green = n <= LastGreenImage;
-                const std::int32_t k = n - 13;
+                const std::int32_t k = RedPieceOf(n);
                 if (green && (state != csComputer || piece != n))
                     return "green Image" + std::to_string(n) + " stands on " + CellText(cell) +
                            " with CellState " + std::to_string(state) + " and CellPiece " +
@@ -94,7 +90,7 @@ std::string GameInvariant::Check(const Game& game) {
             greens += game.CellState.At(c, r) == csComputer;
             reds += game.CellState.At(c, r) == csHuman;
         }
-    if (greens != 12 || reds != 12)
+    if (greens != PiecesPerSide || reds != PiecesPerSide)
         return std::to_string(greens) + " green and " + std::to_string(reds) +
                " red pieces on the board";
     for (std::int32_t n = FirstGreenImage; n <= LastRedImage; ++n) {

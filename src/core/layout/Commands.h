@@ -34,8 +34,6 @@ struct CommandRow {
     ArgumentRange B = {};
 };
 
-inline constexpr std::int32_t RedPieceCount = LastRedImage - FirstRedImage + 1;
-
 // In the order of Handler, None aside.
 // clang-format off
 inline constexpr std::array<CommandRow, 13> Commands{{
@@ -54,7 +52,7 @@ inline constexpr std::array<CommandRow, 13> Commands{{
     // A press on the board where no picture is, at its board pixel (A, B).
     {.Command = Handler::BoardClicked, .Run = [](Game& g, std::int32_t x, std::int32_t y) { g.BoardClicked(x, y); }, .ScriptWord = "click", .Arguments = 2, .A = {0, BoardWidth - 1}, .B = {0, BoardHeight - 1}},
     // A press on red piece A.
-    {.Command = Handler::RedPieceClicked, .Run = [](Game& g, std::int32_t piece, std::int32_t) { g.RedPieceClicked(piece); }, .ScriptWord = "select", .Arguments = 1, .A = {1, RedPieceCount}},
+    {.Command = Handler::RedPieceClicked, .Run = [](Game& g, std::int32_t piece, std::int32_t) { g.RedPieceClicked(piece); }, .ScriptWord = "select", .Arguments = 1, .A = {1, PiecesPerSide}},
     // A tick of the window's timer reaches the game only while its Timer1 is
     // enabled: the window's timer mirrors it, and a tick that was already
     // queued when the game disabled it is dropped.

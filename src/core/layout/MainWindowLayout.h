@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "../ImageData.h"
+#include "../Timer1.h"
 #include "../tables/ColorSchemes.h"
 #include "LayoutTypes.h"
 #include "ProgramVersion.h"
@@ -87,8 +89,22 @@ inline constexpr std::array<Control, 38> MainControls{{
     {.Name = "Button3", .Kind = ControlKind::Button, .Left = 456, .Top = 288, .Width = 75, .Height = 25, .Caption = "Obstacle", .Event = Handler::SetObstacleMode, .TabOrder = 4},
     {.Name = "Button4", .Kind = ControlKind::Button, .Left = 456, .Top = 320, .Width = 75, .Height = 25, .Caption = "Usual", .Event = Handler::SetUsualMode, .TabOrder = 5},
     {.Name = "Button2", .Kind = ControlKind::Button, .Left = 456, .Top = 400, .Width = 75, .Height = 25, .Caption = "Exit", .Event = Handler::ExitProgram, .TabOrder = 1},
-    {.Name = "Timer1", .Kind = ControlKind::Timer, .Event = Handler::TimerTicked, .Interval = 10, .Enabled = false},
+    {.Name = "Timer1", .Kind = ControlKind::Timer, .Event = Handler::TimerTicked, .Interval = Timer1Interval, .Enabled = false},
 }};
+
+// The board image's row stands where the game has the board, and every
+// picture the game places has a piece's size.
+constexpr bool ImagesWhereTheGameHasThem() {
+    const Control& board = MainControls[0];
+    if (board.Name != "Image1" || board.Left != BoardLeft || board.Top != BoardTop ||
+        board.Width != BoardWidth || board.Height != BoardHeight)
+        return false;
+    for (const Control& row : MainControls)
+        if (row.PlacedByGame && (row.Width != PieceSize || row.Height != PieceSize))
+            return false;
+    return true;
+}
+static_assert(ImagesWhereTheGameHasThem());
 
 // Game1: New1, Exit1 (Yes1, No1), Color1 (one item per colour scheme), Exit2.
 // Info1: Help1, About1. No item has a check mark or a shortcut key.

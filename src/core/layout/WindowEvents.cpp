@@ -14,7 +14,7 @@ namespace {
 // The controls of the main window run the commands the events name: every red
 // piece selects itself, every colour scheme's item chooses its scheme.
 constexpr bool EveryRedPieceSelectsItself() {
-    for (std::int32_t piece = 1; piece <= RedPieceCount; ++piece)
+    for (std::int32_t piece = 1; piece <= PiecesPerSide; ++piece)
         if (MainControls[static_cast<std::size_t>(RedImageOf(piece) - 1)].Event !=
             Handler::RedPieceClicked)
             return false;

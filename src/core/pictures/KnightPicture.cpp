@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ImageData.h"
 #include "pictures/PixelArt.h"
 
 namespace tarvex::pictures {
@@ -8,7 +9,7 @@ namespace {
 // A chess knight's head facing left on a flat base: maroon outline, eye,
 // nostril, mouth and mane locks; 'F' is the piece's fill colour.
 // clang-format off
-constexpr Art<35> KnightArt{
+constexpr Art<PieceSize> KnightArt{
     "...................................",
     ".....................M.............",
     ".................M..MFM............",
@@ -51,7 +52,7 @@ constexpr std::array<PaletteEntry, 3> KnightPalette(Rgba fill) {
     return {{{'.', Transparent}, {'M', Maroon}, {'F', fill}}};
 }
 
-static_assert(HasSize(KnightArt, PiecePictureSize, PiecePictureSize));
+static_assert(HasSize(KnightArt, PieceSize, PieceSize));
 static_assert(UsesOnly(KnightArt, KnightPalette(White)));
 
 } // namespace

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ImageData.h"
 #include "pictures/PixelArt.h"
 
 namespace tarvex::pictures {
@@ -8,7 +9,7 @@ namespace {
 // A saltire of two strokes about six pixels wide, ending a little short of
 // the corners.
 // clang-format off
-constexpr Art<35> MarkArt{
+constexpr Art<PieceSize> MarkArt{
     "...................................",
     "...................................",
     "....MMM.....................MMM....",
@@ -49,7 +50,7 @@ constexpr Art<35> MarkArt{
 
 constexpr std::array<PaletteEntry, 2> MarkPalette{{{'.', Transparent}, {'M', Maroon}}};
 
-static_assert(HasSize(MarkArt, PiecePictureSize, PiecePictureSize));
+static_assert(HasSize(MarkArt, PieceSize, PieceSize));
 static_assert(UsesOnly(MarkArt, MarkPalette));
 
 } // namespace

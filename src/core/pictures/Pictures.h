@@ -38,7 +38,6 @@ struct Picture {
     }
 };
 
-inline constexpr std::int32_t PiecePictureSize = 35;
 inline constexpr std::int32_t IconSize = 32;
 inline constexpr std::int32_t LogoWidth = 100;
 inline constexpr std::int32_t LogoHeight = 50;

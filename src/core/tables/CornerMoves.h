@@ -8,8 +8,8 @@
 
 namespace tarvex::tables {
 
-// The corner filling: knight moves that pack the target block (columns 9..11,
-// rows 8..11) from its far corner outward. The first row whose source holds a
+// The corner filling: knight moves that pack the computer's target block, the
+// red start block, from its far corner outward. The first row whose source holds a
 // green piece and whose target is free is made.
 struct CornerMove {
     std::int32_t Row;
@@ -47,8 +47,7 @@ inline constexpr std::array<CornerMove, 17> CornerMoves{{
 constexpr bool CornerMovesConsistent() {
     std::int32_t row = 1;
     for (const auto& m : CornerMoves) {
-        const bool targetInBlock =
-            m.To.Col >= 9 && m.To.Col <= 11 && m.To.Row >= 8 && m.To.Row <= 11;
+        const bool targetInBlock = RedStartBlock.Contains(m.To);
         const bool sourceNear = m.From.Col >= 7 && m.From.Col <= 11 && m.From.Row >= 8 &&
                                 (m.From.Col >= 9 || m.From.Row >= 10);
         if (m.Row != row++ || !IsPlayable(m.From) || !IsPlayable(m.To) ||

@@ -47,8 +47,8 @@ constexpr bool MarkPathsConsistent() {
     for (const auto& path : MarkPaths)
         for (std::size_t p = 0; p < path.Stops.size(); ++p) {
             const auto& stop = path.Stops[p];
-            if (!IsPlayable(stop.At) || stop.Left != PieceLeft(stop.At.Col) ||
-                stop.Top != PieceTop(stop.At.Row))
+            if (!IsPlayable(stop.At) || GreenStartBlock.Contains(stop.At) ||
+                stop.Left != PieceLeft(stop.At.Col) || stop.Top != PieceTop(stop.At.Row))
                 return false;
             // one cell on from the stop before, in a straight line
             if (p > 0) {
@@ -62,6 +62,7 @@ constexpr bool MarkPathsConsistent() {
     return true;
 }
 static_assert(MarkPathsConsistent(),
-              "each mark path: four adjacent playable cells, pixels matching");
+              "each mark path: four adjacent playable cells beside the green start block, pixels "
+              "matching");
 
 } // namespace tarvex::tables

@@ -9,8 +9,8 @@
 
 namespace tarvex::tables {
 
-// The pull-in of pieces waiting just outside the target block (columns 9..11,
-// rows 8..11). Four scan lines are searched in order; on each only the first
+// The pull-in of pieces waiting just outside the computer's target block, the
+// red start block. Four scan lines are searched in order; on each only the first
 // green piece met is tried.
 struct ScanLine {
     std::int32_t Line;
@@ -83,7 +83,7 @@ static_assert(PullInLinesConsistent(),
 constexpr bool PullBlockOrderConsistent() {
     for (std::size_t i = 0; i < PullBlockOrder.size(); ++i) {
         const auto k = static_cast<std::int32_t>(i);
-        if (PullBlockOrder[i] != Cell{9 + k / 4, 8 + k % 4})
+        if (PullBlockOrder[i] != RedStartBlock.ColumnByColumn(k))
             return false;
     }
     return true;
