@@ -21,7 +21,7 @@ struct ScalarField {
     }
 };
 
-inline constexpr std::array<ScalarField, 61> ScalarFields{{
+inline constexpr auto ScalarFields = std::to_array<ScalarField>({
     {"HitX", &GameState::HitX},
     {"HitY", &GameState::HitY},
     {"HitNumber", &GameState::HitNumber},
@@ -83,7 +83,7 @@ inline constexpr std::array<ScalarField, 61> ScalarFields{{
     {"ColumnMarkMoved", &GameState::ColumnMarkMoved},
     {"RowMarkPhase", &GameState::RowMarkPhase},
     {"RowMarkMoved", &GameState::RowMarkMoved},
-}};
+});
 
 constexpr bool AllScalarFieldsNamed() {
     for (const auto& f : ScalarFields)

@@ -36,7 +36,7 @@ struct CommandRow {
 
 // In the order of Handler, None aside.
 // clang-format off
-inline constexpr std::array<CommandRow, 13> Commands{{
+inline constexpr auto Commands = std::to_array<CommandRow>({
     // The main window is built: the counters and the mode.
     {.Command = Handler::WindowCreated, .Run = [](Game& g, std::int32_t, std::int32_t) { g.WindowCreated(); }},
     // It becomes active: hides the information dialog; the first time starts a game.
@@ -59,7 +59,7 @@ inline constexpr std::array<CommandRow, 13> Commands{{
     {.Command = Handler::TimerTicked, .Run = [](Game& g, std::int32_t, std::int32_t) { if (g.Timer1.Enabled) g.TimerTicked(); }, .ScriptWord = "tick"},
     // The information dialog's Exit button: the window's own business.
     {.Command = Handler::CloseInfoDialog, .Run = [](Game&, std::int32_t, std::int32_t) {}},
-}};
+});
 // clang-format on
 
 constexpr bool CommandsInHandlerOrder() {

@@ -24,11 +24,11 @@ struct Counter {
 };
 
 // clang-format off
-inline constexpr std::array<Counter, 3> Counters{{
+inline constexpr auto Counters = std::to_array<Counter>({
     {.Field = CounterField::Edit1, .Control = "Edit1", .Label = "Label2"},
     {.Field = CounterField::Edit2, .Control = "Edit2", .Label = "Label3"},
     {.Field = CounterField::Edit3, .Control = "Edit3", .Label = "Label1"},
-}};
+});
 // clang-format on
 
 // The counter fields' texts as the game last set them, in the order of Counters.

@@ -27,14 +27,14 @@ inline constexpr Window InfoDialog{
 };
 
 // clang-format off
-inline constexpr std::array<Control, 6> InfoControls{{
+inline constexpr auto InfoControls = std::to_array<Control>({
     {.Name = "Memo1", .Kind = ControlKind::Memo, .Left = 8, .Top = 8, .Width = 353, .Height = 393, .Background = clWhite, .TabOrder = 0, .ReadOnly = true, .Border = false, .VerticalScrollBar = true},
     {.Name = "Image1", .Kind = ControlKind::Image, .Left = 376, .Top = 8, .Width = 105, .Height = 57, .Picture = PictureKind::Logo},
     {.Name = "Label1", .Kind = ControlKind::Label, .Left = 368, .Top = 72, .Width = 109, .Height = 13, .Caption = "A race of knights", .Bold = true},
     {.Name = "Label2", .Kind = ControlKind::Label, .Left = 376, .Top = 96, .Width = 91, .Height = 13, .Caption = "Red to green", .Bold = true},
     {.Name = "Label3", .Kind = ControlKind::Label, .Left = 376, .Top = 120, .Width = 97, .Height = 13, .Caption = "Green to red", .Bold = true},
     {.Name = "Button1", .Kind = ControlKind::Button, .Left = 384, .Top = 368, .Width = 75, .Height = 25, .Caption = "Exit", .Event = Handler::CloseInfoDialog, .TabOrder = 1},
-}};
+});
 // clang-format on
 
 // A page of the dialog's text area: the font size, the lines in order and
@@ -48,15 +48,15 @@ struct InfoPage {
 };
 
 // Leading and trailing blanks are part of the lines.
-inline constexpr std::array<std::string_view, 5> AboutLines{{
+inline constexpr auto AboutLines = std::to_array<std::string_view>({
     "           ",
     "   ",
     "   ",
     "              " TARVEX_PROGRAM_NAME,
     "           version " TARVEX_VERSION_TEXT,
-}};
+});
 
-inline constexpr std::array<std::string_view, 18> RulesLines{{
+inline constexpr auto RulesLines = std::to_array<std::string_view>({
     "RULES OF  THE GAME. ",
     "    ",
     "Your task - to move red figures on a place of green.",
@@ -75,7 +75,7 @@ inline constexpr std::array<std::string_view, 18> RulesLines{{
     "you have won, differently - you have lost or draw.",
     "If one of red figures remain on the initial place ",
     "among green - you have lost.",
-}};
+});
 
 inline constexpr InfoPage AboutPage{.Number = 1,
                                     .FontPoints = 18,
@@ -89,7 +89,7 @@ inline constexpr InfoPage RulesPage{.Number = 2,
                                     .LineCount = RulesLines.size(),
                                     .LabelsVisible = true};
 
-inline constexpr std::array<const InfoPage*, 2> InfoPages{&AboutPage, &RulesPage};
+inline constexpr auto InfoPages = std::to_array<const InfoPage*>({&AboutPage, &RulesPage});
 
 // What the dialog does to its text area and labels when it builds a page.
 class InfoPageView {

@@ -51,7 +51,7 @@ inline constexpr std::int32_t MainContentHeight =
 // The controls in layout order: a later control lies above an earlier one, so
 // the pieces lie above the board and the crossed-out marks above the pieces.
 // clang-format off
-inline constexpr std::array<Control, 38> MainControls{{
+inline constexpr auto MainControls = std::to_array<Control>({
     {.Name = "Image1", .Kind = ControlKind::Image, .Left = 8, .Top = 32, .Width = 435, .Height = 441, .Event = Handler::BoardClicked, .ImageNumber = 1, .Picture = PictureKind::Board},
     {.Name = "Image2", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 2, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
     {.Name = "Image3", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 3, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
@@ -90,7 +90,7 @@ inline constexpr std::array<Control, 38> MainControls{{
     {.Name = "Button4", .Kind = ControlKind::Button, .Left = 456, .Top = 320, .Width = 75, .Height = 25, .Caption = "Usual", .Event = Handler::SetUsualMode, .TabOrder = 5},
     {.Name = "Button2", .Kind = ControlKind::Button, .Left = 456, .Top = 400, .Width = 75, .Height = 25, .Caption = "Exit", .Event = Handler::ExitProgram, .TabOrder = 1},
     {.Name = "Timer1", .Kind = ControlKind::Timer, .Event = Handler::TimerTicked, .Interval = Timer1Interval, .Enabled = false},
-}};
+});
 
 // The board image's row stands where the game has the board, and every
 // picture the game places has a piece's size.
@@ -108,20 +108,20 @@ static_assert(ImagesWhereTheGameHasThem());
 
 // Game1: New1, Exit1 (Yes1, No1), Color1 (one item per colour scheme), Exit2.
 // Info1: Help1, About1. No item has a check mark or a shortcut key.
-inline constexpr std::array<MenuItem, 6> MenuBeforeSchemes{{
+inline constexpr auto MenuBeforeSchemes = std::to_array<MenuItem>({
     {.Name = "Game1", .Caption = "Game"},
     {.Name = "New1", .Caption = "New", .Parent = "Game1", .OnClick = Handler::StartNewGame},
     {.Name = "Exit1", .Caption = "Modes", .Parent = "Game1"},
     {.Name = "Yes1", .Caption = "Obstacle", .Parent = "Exit1", .OnClick = Handler::SetObstacleMode},
     {.Name = "No1", .Caption = "Usual", .Parent = "Exit1", .OnClick = Handler::SetUsualMode},
     {.Name = "Color1", .Caption = "Color", .Parent = "Game1"},
-}};
-inline constexpr std::array<MenuItem, 4> MenuAfterSchemes{{
+});
+inline constexpr auto MenuAfterSchemes = std::to_array<MenuItem>({
     {.Name = "Exit2", .Caption = "Exit", .Parent = "Game1", .OnClick = Handler::ExitProgram},
     {.Name = "Info1", .Caption = "Info"},
     {.Name = "Help1", .Caption = "Help", .Parent = "Info1", .OnClick = Handler::ShowRules},
     {.Name = "About1", .Caption = "About", .Parent = "Info1", .OnClick = Handler::ShowAbout},
-}};
+});
 // clang-format on
 
 // The Color menu's item of a colour scheme.

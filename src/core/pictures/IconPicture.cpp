@@ -44,8 +44,8 @@ constexpr Art<32> IconArt{
 };
 // clang-format on
 
-constexpr std::array<PaletteEntry, 5> IconPalette{
-    {{'.', Transparent}, {'M', Maroon}, {'F', Fuchsia}, {'T', Teal}, {'S', Silver}}};
+constexpr auto IconPalette = std::to_array<PaletteEntry>(
+    {{'.', Transparent}, {'M', Maroon}, {'F', Fuchsia}, {'T', Teal}, {'S', Silver}});
 
 static_assert(HasSize(IconArt, IconSize, IconSize));
 static_assert(UsesOnly(IconArt, IconPalette));

@@ -48,8 +48,8 @@ constexpr Art<PieceSize> KnightArt{
 };
 // clang-format on
 
-constexpr std::array<PaletteEntry, 3> KnightPalette(Rgba fill) {
-    return {{{'.', Transparent}, {'M', Maroon}, {'F', fill}}};
+constexpr auto KnightPalette(Rgba fill) {
+    return std::to_array<PaletteEntry>({{'.', Transparent}, {'M', Maroon}, {'F', fill}});
 }
 
 static_assert(HasSize(KnightArt, PieceSize, PieceSize));

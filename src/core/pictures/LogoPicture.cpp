@@ -63,8 +63,8 @@ constexpr Art<50> LogoArt{
 };
 // clang-format on
 
-constexpr std::array<PaletteEntry, 5> LogoPalette{
-    {{'.', White}, {'M', Maroon}, {'F', Fuchsia}, {'T', Teal}, {'S', Silver}}};
+constexpr auto LogoPalette = std::to_array<PaletteEntry>(
+    {{'.', White}, {'M', Maroon}, {'F', Fuchsia}, {'T', Teal}, {'S', Silver}});
 
 static_assert(HasSize(LogoArt, LogoWidth, LogoHeight));
 static_assert(UsesOnly(LogoArt, LogoPalette));

@@ -48,7 +48,7 @@ constexpr Art<PieceSize> MarkArt{
 };
 // clang-format on
 
-constexpr std::array<PaletteEntry, 2> MarkPalette{{{'.', Transparent}, {'M', Maroon}}};
+constexpr auto MarkPalette = std::to_array<PaletteEntry>({{'.', Transparent}, {'M', Maroon}});
 
 static_assert(HasSize(MarkArt, PieceSize, PieceSize));
 static_assert(UsesOnly(MarkArt, MarkPalette));

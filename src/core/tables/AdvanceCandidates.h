@@ -22,14 +22,14 @@ struct AdvanceCandidate {
 };
 
 // clang-format off
-inline constexpr std::array<AdvanceCandidate, 6> AdvanceCandidates{{
+inline constexpr auto AdvanceCandidates = std::to_array<AdvanceCandidate>({
     {.Number = 1, .Condition = [](std::int32_t c, std::int32_t r) { return c < 6 && r > 5; }, .ColChange = +2, .RowChange = +1, .MoveDX = 80, .MoveDY = 40},
     {.Number = 2, .Condition = [](std::int32_t c, std::int32_t r) { return c > 5 && r < 6; }, .ColChange = +1, .RowChange = +2, .MoveDX = 40, .MoveDY = 80},
     {.Number = 3, .Condition = [](std::int32_t, std::int32_t) { return true; },               .ColChange = +2, .RowChange = +1, .MoveDX = 80, .MoveDY = 40},
     {.Number = 4, .Condition = [](std::int32_t, std::int32_t) { return true; },               .ColChange = +1, .RowChange = +2, .MoveDX = 40, .MoveDY = 80},
     {.Number = 5, .Condition = [](std::int32_t c, std::int32_t r) { return c < 7 && r > 8; }, .ColChange = +2, .RowChange = -1, .MoveDX = 80, .MoveDY = -40},
     {.Number = 6, .Condition = [](std::int32_t c, std::int32_t r) { return c > 8 && r < 5; }, .ColChange = -1, .RowChange = +2, .MoveDX = -40, .MoveDY = 80},
-}};
+});
 // clang-format on
 
 constexpr bool AdvanceCandidatesConsistent() {

@@ -20,11 +20,11 @@ struct ColorScheme {
 };
 
 // clang-format off
-inline constexpr std::array<ColorScheme, 3> ColorSchemes{{
+inline constexpr auto ColorSchemes = std::to_array<ColorScheme>({
     {.BoardColor = 1, .BackColor = 11525951, .MenuName = "Li1",    .Caption = "Green"}, // RGB 63, 223, 175
     {.BoardColor = 2, .BackColor = 11513727, .MenuName = "Light1", .Caption = "Gray"},  // RGB 127, 175, 175
     {.BoardColor = 3, .BackColor = 15708031, .MenuName = "Dark1",  .Caption = "Blue"},  // RGB 127, 175, 239
-}};
+});
 // clang-format on
 
 static_assert(ColorSchemes[0].BackColor == RgbColor(63, 223, 175));

@@ -20,7 +20,7 @@ struct CornerMove {
 };
 
 // clang-format off
-inline constexpr std::array<CornerMove, 17> CornerMoves{{
+inline constexpr auto CornerMoves = std::to_array<CornerMove>({
     // (11,11) first, then (10,11), then (11,10)
     {.Row = 1,  .From = {9, 10},  .To = {11, 11}, .MoveDX = 80,  .MoveDY = 40},
     {.Row = 2,  .From = {10, 9},  .To = {11, 11}, .MoveDX = 40,  .MoveDY = 80},
@@ -41,7 +41,7 @@ inline constexpr std::array<CornerMove, 17> CornerMoves{{
     {.Row = 15, .From = {7, 10},  .To = {9, 11},  .MoveDX = 80,  .MoveDY = 40},
     {.Row = 16, .From = {8, 11},  .To = {10, 10}, .MoveDX = 80,  .MoveDY = -40},
     {.Row = 17, .From = {7, 11},  .To = {9, 10},  .MoveDX = 80,  .MoveDY = -40},
-}};
+});
 // clang-format on
 
 constexpr bool CornerMovesConsistent() {

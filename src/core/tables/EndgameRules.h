@@ -31,7 +31,7 @@ struct EndgameRule {
 };
 
 // clang-format off
-inline constexpr std::array<EndgameRule, 37> EndgameRules{{
+inline constexpr auto EndgameRules = std::to_array<EndgameRule>({
     {.Rule = 1,  .Empty = {10, 8}, .Computer = {11, 7}, .From = {11, 7}, .To = {9, 6},  .MoveDX = -80, .MoveDY = -40, .Flag = 1,  .FlagValue = 1},
     {.Rule = 2,  .Empty = {9, 9},  .Computer = {8, 10}, .From = {8, 10}, .To = {7, 8},  .MoveDX = -40, .MoveDY = -80},
     {.Rule = 3,  .Empty = {8, 9},  .Computer = {7, 11}, .From = {7, 11}, .To = {8, 9},  .MoveDX = 40,  .MoveDY = -80, .Flag = 2,  .FlagValue = 1},
@@ -74,7 +74,7 @@ inline constexpr std::array<EndgameRule, 37> EndgameRules{{
     {.Rule = 35, .Empty = {11, 8}, .Computer = {10, 7}, .From = {10, 7}, .To = {8, 8},  .MoveDX = -80, .MoveDY = 40},
     {.Rule = 36, .Empty = {9, 8},  .Computer = {7, 10}, .From = {7, 10}, .To = {8, 8},  .MoveDX = 40,  .MoveDY = -80},
     {.Rule = 37, .Empty = {10, 8}, .Computer = {9, 6},  .From = {9, 6},  .To = {10, 8}, .MoveDX = 40,  .MoveDY = 80},
-}};
+});
 // clang-format on
 
 // What a rule asks of the board: its Computer cell and the source of its move

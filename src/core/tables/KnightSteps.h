@@ -2,6 +2,7 @@
 #pragma once
 
 #include "../Cell.h"
+#include "../GameState.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +22,7 @@ struct KnightStep {
 };
 
 // clang-format off
-inline constexpr std::array<KnightStep, 8> KnightSteps{{
+inline constexpr auto KnightSteps = std::to_array<KnightStep>({
     {.Step = 1, .NumberChange = -21, .ColChange = -1, .RowChange = -2, .HumanDX = -40, .HumanDY = -80},
     {.Step = 2, .NumberChange = -19, .ColChange = +1, .RowChange = -2, .HumanDX = +40, .HumanDY = -80},
     {.Step = 3, .NumberChange = -12, .ColChange = -2, .RowChange = -1, .HumanDX = -80, .HumanDY = -40},
@@ -30,7 +31,7 @@ inline constexpr std::array<KnightStep, 8> KnightSteps{{
     {.Step = 6, .NumberChange = +12, .ColChange = +2, .RowChange = +1, .HumanDX = +80, .HumanDY = +40},
     {.Step = 7, .NumberChange = +19, .ColChange = -1, .RowChange = +2, .HumanDX = -40, .HumanDY = +80},
     {.Step = 8, .NumberChange = +21, .ColChange = +1, .RowChange = +2, .HumanDX = +40, .HumanDY = +80},
-}};
+});
 // clang-format on
 
 constexpr bool KnightStepsConsistent() {
@@ -45,5 +46,9 @@ constexpr bool KnightStepsConsistent() {
 }
 static_assert(KnightStepsConsistent(),
               "each knight step: in order, a knight's move, matching numbers and pixels");
+
+// The knight cell numbers the game keeps hold one entry per step.
+static_assert(std::tuple_size_v<decltype(GameState::KnightTargets)> == KnightSteps.size() &&
+              std::tuple_size_v<decltype(GameState::PullTargets)> == KnightSteps.size());
 
 } // namespace tarvex::tables

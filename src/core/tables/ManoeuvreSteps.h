@@ -25,7 +25,7 @@ struct ManoeuvreStep {
 };
 
 // clang-format off
-inline constexpr std::array<ManoeuvreStep, 25> ManoeuvreSteps{{
+inline constexpr auto ManoeuvreSteps = std::to_array<ManoeuvreStep>({
     {.Step = 1,  .Flag = 1,  .FlagValue = 1, .From = {9, 6},  .To = {10, 8}, .MoveDX = 40,  .MoveDY = 80,  .FlagAfter = 0},
     {.Step = 2,  .Flag = 2,  .FlagValue = 1, .From = {8, 9},  .To = {9, 7},  .MoveDX = 40,  .MoveDY = -80, .FlagAfter = 2},
     {.Step = 3,  .Flag = 2,  .FlagValue = 2, .From = {9, 7},  .To = {7, 8},  .MoveDX = -80, .MoveDY = 40,  .FlagAfter = 0},
@@ -52,7 +52,7 @@ inline constexpr std::array<ManoeuvreStep, 25> ManoeuvreSteps{{
     {.Step = 23, .Flag = 15, .FlagValue = 1, .From = {10, 7}, .To = {8, 6},  .MoveDX = -80, .MoveDY = -40, .FlagAfter = 0},
     {.Step = 24, .Flag = 16, .FlagValue = 1, .From = {7, 9},  .To = {9, 8},  .MoveDX = 80,  .MoveDY = -40, .FlagAfter = 0},
     {.Step = 25, .Flag = 17, .FlagValue = 1, .From = {7, 8},  .To = {8, 6},  .MoveDX = 40,  .MoveDY = -80, .FlagAfter = 0},
-}};
+});
 // clang-format on
 
 constexpr bool ManoeuvreStepsConsistent() {

@@ -13,6 +13,7 @@ namespace tarvex::tables {
 // The crossed-out marks of obstacle mode walk along the open sides of the
 // green start block, one cell per computer turn, and start again after their
 // fourth cell. Left and Top are the image's place on each cell.
+inline constexpr std::size_t MarkPathCells = 4;
 struct MarkStop {
     Cell At;
     std::int32_t Left;
@@ -23,11 +24,11 @@ struct MarkPath {
     std::int32_t Image;
     std::int32_t GameState::*Phase; // the path cell entered next, 0..3
     std::int32_t GameState::*Moved; // the mark has stepped in this call
-    std::array<MarkStop, 4> Stops;
+    std::array<MarkStop, MarkPathCells> Stops;
 };
 
 // clang-format off
-inline constexpr std::array<MarkPath, 2> MarkPaths{{
+inline constexpr auto MarkPaths = std::to_array<MarkPath>({
     // the column mark, down column 5; it goes first
     {.Image = ColumnMarkImage, .Phase = &GameState::ColumnMarkPhase, .Moved = &GameState::ColumnMarkMoved,
      .Stops = {{{.At = {5, 2}, .Left = 148, .Top = 54},
@@ -40,7 +41,7 @@ inline constexpr std::array<MarkPath, 2> MarkPaths{{
                 {.At = {3, 6}, .Left = 68,  .Top = 214},
                 {.At = {4, 6}, .Left = 108, .Top = 214},
                 {.At = {5, 6}, .Left = 148, .Top = 214}}}},
-}};
+});
 // clang-format on
 
 constexpr bool MarkPathsConsistent() {

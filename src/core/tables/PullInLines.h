@@ -14,20 +14,20 @@ namespace tarvex::tables {
 // green piece met is tried.
 struct ScanLine {
     std::int32_t Line;
-    std::int32_t Length; // cells used of Cells
-    std::array<Cell, 6> Cells;
+    std::int32_t Length;       // cells used of Cells
+    std::array<Cell, 6> Cells; // room for the longest line
 };
 
 // clang-format off
-inline constexpr std::array<ScanLine, 4> PullInLines{{
+inline constexpr auto PullInLines = std::to_array<ScanLine>({
     {.Line = 1, .Length = 5, .Cells = {{{7, 6}, {8, 6}, {9, 6}, {10, 6}, {11, 6}}}},          // row 6
     {.Line = 2, .Length = 5, .Cells = {{{7, 7}, {8, 7}, {9, 7}, {10, 7}, {11, 7}}}},          // row 7
     {.Line = 3, .Length = 6, .Cells = {{{7, 6}, {7, 7}, {7, 8}, {7, 9}, {7, 10}, {7, 11}}}},  // column 7
     {.Line = 4, .Length = 6, .Cells = {{{8, 6}, {8, 7}, {8, 8}, {8, 9}, {8, 10}, {8, 11}}}},  // column 8
-}};
+});
 
 // The free block cells a found piece may enter, tried column by column, top to bottom.
-inline constexpr std::array<Cell, 12> PullBlockOrder{{
+inline constexpr std::array<Cell, RedStartBlock.CellCount()> PullBlockOrder{{
     {9, 8},  {9, 9},  {9, 10},  {9, 11},
     {10, 8}, {10, 9}, {10, 10}, {10, 11},
     {11, 8}, {11, 9}, {11, 10}, {11, 11},
@@ -49,19 +49,21 @@ struct PullTest {
 };
 
 // clang-format off
-inline constexpr std::array<PullTest, 6> PullTests{{
+inline constexpr auto PullTests = std::to_array<PullTest>({
     {.Test = 1, .Entry = 1, .ColChange = +1, .RowChange = +2, .MoveDX = 40,  .MoveDY = 80},  // n-21
     {.Test = 2, .Entry = 2, .ColChange = -1, .RowChange = +2, .MoveDX = -40, .MoveDY = 80},  // n-19
     {.Test = 3, .Entry = 3, .ColChange = +2, .RowChange = +1, .MoveDX = 80,  .MoveDY = 40},  // n-12
     {.Test = 4, .Entry = 4, .ColChange = -2, .RowChange = +1, .MoveDX = -80, .MoveDY = 40},  // n-8
     {.Test = 5, .Entry = 5, .ColChange = +2, .RowChange = -1, .MoveDX = 80,  .MoveDY = -40}, // n+8
     {.Test = 6, .Entry = 7, .ColChange = +1, .RowChange = -2, .MoveDX = 40,  .MoveDY = -80}, // n+19
-}};
+});
 // clang-format on
 
 constexpr bool PullInLinesConsistent() {
     std::int32_t line = 1;
+    std::int32_t longest = 0;
     for (const auto& l : PullInLines) {
+        longest = l.Length > longest ? l.Length : longest;
         if (l.Line != line++ || l.Length < 1 ||
             l.Length > static_cast<std::int32_t>(l.Cells.size()))
             return false;
@@ -75,10 +77,11 @@ constexpr bool PullInLinesConsistent() {
                 return false;
         }
     }
-    return true;
+    return longest == static_cast<std::int32_t>(PullInLines[0].Cells.size());
 }
-static_assert(PullInLinesConsistent(),
-              "each scan line: in order, playable cells in a straight run");
+static_assert(
+    PullInLinesConsistent(),
+    "each scan line: in order, playable cells in a straight run; the longest fills Cells");
 
 constexpr bool PullBlockOrderConsistent() {
     for (std::size_t i = 0; i < PullBlockOrder.size(); ++i) {
