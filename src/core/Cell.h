@@ -105,6 +105,11 @@ constexpr bool IsKnightMove(Cell from, Cell to) {
     return IsKnightStep(to.Col - from.Col, to.Row - from.Row);
 }
 
+// The computer's rule tables write each move as the rules give it: the cells
+// and the picture's pixel offsets (MoveDX, MoveDY). The game reads only the
+// cells and works the offsets out from them (MoveComputerPiece); the pixel
+// columns stay as a check of the copying: a cell copied wrong no longer
+// matches its offsets, and the table's check fails the build.
 // True when the pixel offsets are exactly 40 per column and per row of the move.
 constexpr bool OffsetsMatch(Cell from, Cell to, std::int32_t dx, std::int32_t dy) {
     return dx == CellPixels * (to.Col - from.Col) && dy == CellPixels * (to.Row - from.Row);

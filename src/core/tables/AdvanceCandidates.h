@@ -17,7 +17,7 @@ struct AdvanceCandidate {
     bool (*Condition)(std::int32_t c, std::int32_t r);
     std::int32_t ColChange; // destination (c + ColChange, r + RowChange)
     std::int32_t RowChange;
-    std::int32_t MoveDX;
+    std::int32_t MoveDX; // the pixel offsets: read only by the check below
     std::int32_t MoveDY;
 };
 

@@ -15,7 +15,7 @@ struct CornerMove {
     std::int32_t Row;
     Cell From;
     Cell To;
-    std::int32_t MoveDX;
+    std::int32_t MoveDX; // the pixel offsets: read only by the check below
     std::int32_t MoveDY;
 };
 

@@ -24,7 +24,7 @@ struct EndgameRule {
     bool HasMove = true;
     Cell From{};
     Cell To{};
-    std::int32_t MoveDX = 0;
+    std::int32_t MoveDX = 0; // the pixel offsets: read only by the check below
     std::int32_t MoveDY = 0;
     std::size_t Flag = 0; // the manoeuvre it leaves pending, 0 none
     std::int32_t FlagValue = 0;

@@ -19,7 +19,7 @@ struct ManoeuvreStep {
     std::int32_t FlagValue;
     Cell From;
     Cell To;
-    std::int32_t MoveDX;
+    std::int32_t MoveDX; // the pixel offsets: read only by the check below
     std::int32_t MoveDY;
     std::int32_t FlagAfter;
 };

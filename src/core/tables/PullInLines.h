@@ -44,7 +44,7 @@ struct PullTest {
     std::int32_t Entry;
     std::int32_t ColChange;
     std::int32_t RowChange;
-    std::int32_t MoveDX;
+    std::int32_t MoveDX; // the pixel offsets: read only by the check below
     std::int32_t MoveDY;
 };
 
