@@ -58,6 +58,64 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{12, 12, 5, "It was a draw", 3},
                       ResultCase{11, 11, 50, nullptr, 0}));
 
+// The borders of the two blocks: eleven pieces in a block and the twelfth on a
+// cell next to it make no result; the twelfth on the block's last cell does.
+// Red's goal is the green start block (columns 2..4, rows 2..5); the
+// computer's is the red start block (columns 9..11, rows 8..11).
+struct BorderCase {
+    const char* Where;
+    Cell Twelfth;
+    const char* Message; // nullptr: no result
+    friend std::ostream& operator<<(std::ostream& os, const BorderCase& c) {
+        return os << "the twelfth " << c.Where;
+    }
+};
+
+class GoalBorders : public GameEnd, public ::testing::WithParamInterface<BorderCase> {};
+
+TEST_P(GoalBorders, OnlyRedKnightsInsideTheGreenStartBlockWin) {
+    const BorderCase& test = GetParam();
+    SetUpBlocks(11, 0);
+    PlaceRed(12, test.Twelfth);
+    game.MoveCount = 40;
+    Steps::CheckGameEnd(game);
+    if (test.Message == nullptr)
+        EXPECT_TRUE(host.Messages.empty()) << host.Messages.front();
+    else
+        EXPECT_EQ(host.Messages, std::vector<std::string>{test.Message});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, GoalBorders,
+                         ::testing::Values(BorderCase{"its last cell", {4, 5}, "You have won "},
+                                           BorderCase{"right of its first row", {5, 2}, nullptr},
+                                           BorderCase{"right of its last row", {5, 5}, nullptr},
+                                           BorderCase{"below its first column", {2, 6}, nullptr},
+                                           BorderCase{"below its last column", {4, 6}, nullptr},
+                                           BorderCase{
+                                               "off its bottom-right corner", {5, 6}, nullptr}));
+
+class HomeBorders : public GameEnd, public ::testing::WithParamInterface<BorderCase> {};
+
+TEST_P(HomeBorders, OnlyPiecesInsideTheRedStartBlockLose) {
+    const BorderCase& test = GetParam();
+    SetUpBlocks(0, 11);
+    PlaceGreen(LastGreenImage, test.Twelfth);
+    game.MoveCount = 40;
+    Steps::CheckGameEnd(game);
+    if (test.Message == nullptr)
+        EXPECT_TRUE(host.Messages.empty()) << host.Messages.front();
+    else
+        EXPECT_EQ(host.Messages, std::vector<std::string>{test.Message});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, HomeBorders,
+                         ::testing::Values(BorderCase{"its last cell", {11, 11}, "You have lost"},
+                                           BorderCase{"left of its first row", {8, 8}, nullptr},
+                                           BorderCase{"left of its last row", {8, 11}, nullptr},
+                                           BorderCase{"above its first column", {9, 7}, nullptr},
+                                           BorderCase{"above its last column", {11, 7}, nullptr},
+                                           BorderCase{"off its top-left corner", {8, 7}, nullptr}));
+
 TEST_F(GameFixture, ElevenIdleClicksLoseAtTheComputersAnswer) {
     for (int i = 1; i <= 11; ++i) {
         game.BoardClicked(0, 0);
