@@ -8,11 +8,10 @@
 
 namespace tarvex::app {
 
-// "MS Sans Serif" is not found on Linux. Liberation Sans (Debian's
-// fonts-liberation) stands in for it: at 11 pixels its bold captions fit the
-// laid-out label boxes. Without it, the labels grow to the wider captions of
-// the fallback font.
-inline constexpr const char* StandInFamily = "Liberation Sans";
+// "MS Sans Serif" is not found on Linux: the first of the layout's stand-ins
+// takes its place. Without it, the labels grow to the wider captions of the
+// fallback font.
+inline constexpr const char* StandInFamily = layout::StandInFamilies.front().data();
 
 // The font at the pixel height it has at 96 dots per inch, so that texts keep
 // their size in the pixel layout on any screen. `bold` adds bold weight.

@@ -3,6 +3,7 @@
 
 #include "../Colors.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -54,6 +55,13 @@ struct Font {
     bool Bold = false;
     Color TextColor = clBlack;
 };
+
+// The families that stand in for the layout's "MS Sans Serif", which only
+// Windows has, in the order they are tried: Liberation Sans (Debian's
+// fonts-liberation) first, whose bold captions at 11 pixels fit the laid-out
+// label boxes.
+inline constexpr auto StandInFamilies =
+    std::to_array<std::string_view>({"Liberation Sans", "Arial", "Helvetica", "sans-serif"});
 
 // The pixel height of a font at `dpi` dots per inch, rounded to the nearest
 // pixel (8 points at 96 dpi are 11 pixels).

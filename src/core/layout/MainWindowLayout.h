@@ -41,9 +41,10 @@ inline constexpr Window MainWindow{
 
 // The frame the main window's outer size was laid out with: sizing borders of
 // 4 pixels and a caption of 19. The menu bar and the client area together
-// fill the rest, 554 x 510.
+// fill the rest, 554 x 510; the menu bar was one line of 20 pixels.
 inline constexpr std::int32_t LayoutFrameBorder = 4;
 inline constexpr std::int32_t LayoutCaptionHeight = 19;
+inline constexpr std::int32_t LayoutMenuBarHeight = 20;
 inline constexpr std::int32_t MainContentWidth = MainWindow.OuterWidth - 2 * LayoutFrameBorder;
 inline constexpr std::int32_t MainContentHeight =
     MainWindow.OuterHeight - 2 * LayoutFrameBorder - LayoutCaptionHeight;
