@@ -19,6 +19,8 @@
 
 #include <array>
 #include <span>
+#include <string_view>
+#include <utility>
 
 using namespace tarvex;
 using tarvex::web::WebGame;
@@ -53,6 +55,76 @@ const char* KindName(layout::ControlKind kind) {
         break;
     }
     return "Timer";
+}
+
+// The pictures tvx_picture gives, by number.
+enum class PagePicture { Logo = 1, Icon = 2 };
+
+// The board control's keys and the causes of its focus, by the numbers
+// tvx_key and tvx_focus take.
+constexpr std::array<std::pair<std::string_view, board::BoardKey>, 5> Keys{{
+    {"Left", board::BoardKey::Left},
+    {"Right", board::BoardKey::Right},
+    {"Up", board::BoardKey::Up},
+    {"Down", board::BoardKey::Down},
+    {"Press", board::BoardKey::Press},
+}};
+constexpr std::array<std::pair<std::string_view, board::FocusCause>, 3> FocusCauses{{
+    {"Key", board::FocusCause::Key},
+    {"Press", board::FocusCause::Press},
+    {"Return", board::FocusCause::Return},
+}};
+
+template <class Enum, std::size_t N>
+void NumbersJson(JsonText& json, const std::array<std::pair<std::string_view, Enum>, N>& rows) {
+    json.Open('{');
+    for (const auto& [name, value] : rows)
+        json.Field(name, static_cast<std::int32_t>(value));
+    json.Close('}');
+}
+
+template <class Enum, std::size_t N>
+bool Known(const std::array<std::pair<std::string_view, Enum>, N>& rows, int number) {
+    for (const auto& row : rows)
+        if (static_cast<int>(row.second) == number)
+            return true;
+    return false;
+}
+
+// The pictures the game places on the board, by control name: what each
+// shows, and for a red knight its piece number.
+void PicturesJson(JsonText& json) {
+    json.Open('[');
+    for (const auto& row : layout::MainControls) {
+        if (!row.PlacedByGame)
+            continue;
+        json.Open('{')
+            .Field("Name", row.Name)
+            .Field("Red", row.Picture == layout::PictureKind::RedKnight)
+            .Field("Green", row.Picture == layout::PictureKind::GreenKnight)
+            .Field("Mark", row.Picture == layout::PictureKind::Mark)
+            .Field("Piece",
+                   row.Picture == layout::PictureKind::RedKnight ? RedPieceOf(row.ImageNumber) : 0)
+            .Close('}');
+    }
+    json.Close(']');
+}
+
+// The board's cells by the index assistive technologies count them with:
+// column and row as a player counts them, and the square's place in board
+// pixels.
+void SquaresJson(JsonText& json) {
+    json.Open('[');
+    for (std::int32_t i = 0; i < board::CellCount; ++i) {
+        const Cell cell = board::CellOfIndex(i);
+        json.Open('[')
+            .Value(cell.Col - FirstPlayable + 1)
+            .Value(cell.Row - FirstPlayable + 1)
+            .Value(board::CellSquareLeft(cell))
+            .Value(board::CellSquareTop(cell))
+            .Close(']');
+    }
+    json.Close(']');
 }
 
 void FontJson(JsonText& json, const layout::Font& font, bool bold) {
@@ -112,32 +184,61 @@ void WindowJson(JsonText& json, const layout::Window& window, std::int32_t width
 extern "C" {
 
 // Both windows' layouts, the main menu, the counters (each field's control
-// and the words that name it), the application title and the board's grid
-// (the squares of its cells, in board pixels).
+// and the words that name it), the application title, the font families,
+// the board's place, its grid (each cell's square, in board pixels, by its
+// index) and its pictures, the board control's keys and focus causes, and
+// the page's pictures: every number the page builds and plays with.
 EMSCRIPTEN_KEEPALIVE const char* tvx_layout() {
     JsonText json;
     json.Open('{')
         .Field("Title", layout::ApplicationTitle)
         .Field("BoardName", board::BoardName)
         .Field("BoardKeys", board::BoardKeysHelp)
+        .Key("Families")
+        .Open('[');
+    for (const std::string_view family : layout::StandInFamilies)
+        json.Value(family);
+    json.Close(']')
+        .Key("Board")
+        .Open('{')
+        .Field("Left", BoardLeft)
+        .Field("Top", BoardTop)
+        .Field("Width", BoardWidth)
+        .Field("Height", BoardHeight)
+        .Field("PieceSize", PieceSize)
+        .Close('}')
         .Key("Grid")
         .Open('{')
-        .Field("Cells", BoardCells)
         .Field("CellPixels", CellPixels)
-        .Field("SquareOrigin", CellSquareOrigin)
         .Field("SquareSize", CellSquareSize)
+        .Field("PieceLeft", PieceLeft(FirstPlayable))
+        .Field("PieceTop", PieceTop(FirstPlayable))
+        .Key("Squares");
+    SquaresJson(json);
+    json.Close('}').Key("Keys");
+    NumbersJson(json, Keys);
+    json.Key("FocusCauses");
+    NumbersJson(json, FocusCauses);
+    json.Key("Pictures")
+        .Open('{')
+        .Field("Logo", static_cast<std::int32_t>(PagePicture::Logo))
+        .Field("Icon", static_cast<std::int32_t>(PagePicture::Icon))
         .Close('}')
         .Key("Main")
         .Open('{');
     WindowJson(json, layout::MainWindow, layout::MainContentWidth, layout::MainContentHeight);
-    // The outer size the window was laid out at, and the frame and caption
-    // that take it from the menu bar and client area (Width x Height).
+    // The outer size the window was laid out at, and the frame, caption and
+    // menu bar that take it from the client area (Width x Height less the
+    // menu bar).
     json.Field("OuterWidth", layout::MainWindow.OuterWidth)
         .Field("OuterHeight", layout::MainWindow.OuterHeight)
         .Field("FrameBorder", layout::LayoutFrameBorder)
-        .Field("CaptionHeight", layout::LayoutCaptionHeight);
+        .Field("CaptionHeight", layout::LayoutCaptionHeight)
+        .Field("MenuBarHeight", layout::LayoutMenuBarHeight);
     json.Key("Controls");
     ControlsJson(json, layout::MainControls, layout::MainWindow.WindowFont);
+    json.Key("Pictures");
+    PicturesJson(json);
     json.Key("Menu").Open('[');
     for (const auto& item : layout::MainMenu)
         json.Open('{')
@@ -161,65 +262,76 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_layout() {
     return Keep(json.Str());
 }
 
+// Each call of the board control returns what the page must do, in order
+// (WebGame::TakeRequests).
+
 // The main window is built and shown: its creation and first activation.
-EMSCRIPTEN_KEEPALIVE void tvx_open() {
-    layout::OpenMainWindow(TheWeb().TheGame);
-    TheWeb().Tell(layout::MainWindow.OnActivate);
-}
-
-// The main window becomes active again.
-EMSCRIPTEN_KEEPALIVE void tvx_activate() {
-    TheWeb().Run({layout::MainWindow.OnActivate});
-}
-
-// A button or menu item of the main window, by its name.
-EMSCRIPTEN_KEEPALIVE void tvx_control(const char* name) {
-    TheWeb().Run(layout::EventOf(name));
-}
-
-// One tick of the page's timer.
-EMSCRIPTEN_KEEPALIVE void tvx_tick() {
-    TheWeb().Run({layout::Handler::TimerTicked});
-}
-
-// A press at board pixel (x, y), as the pictures stack.
-EMSCRIPTEN_KEEPALIVE void tvx_press(int x, int y) {
-    TheWeb().Press(x, y);
-}
-
-// A key on the board: 0 left, 1 right, 2 up, 3 down, 4 Space or Enter.
-EMSCRIPTEN_KEEPALIVE void tvx_key(int key) {
-    if (key < 0 || key > 4)
-        return;
-    TheWeb().Key(static_cast<board::BoardKey>(key));
-}
-
-EMSCRIPTEN_KEEPALIVE void tvx_focus(int focused) {
-    TheWeb().BoardFocused = focused != 0;
-}
-
-EMSCRIPTEN_KEEPALIVE const char* tvx_requests() {
+EMSCRIPTEN_KEEPALIVE const char* tvx_open() {
+    TheWeb().Open();
     return Keep(TheWeb().TakeRequests());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tvx_view() {
-    return Keep(TheWeb().View());
+// The main window becomes active again.
+EMSCRIPTEN_KEEPALIVE const char* tvx_activate() {
+    TheWeb().Run({layout::MainWindow.OnActivate});
+    return Keep(TheWeb().TakeRequests());
+}
+
+// A button or menu item of the main window, by its name.
+EMSCRIPTEN_KEEPALIVE const char* tvx_control(const char* name) {
+    TheWeb().Run(layout::EventOf(name));
+    return Keep(TheWeb().TakeRequests());
+}
+
+// The page's timer, started once for each Start of the changes, has fired.
+EMSCRIPTEN_KEEPALIVE const char* tvx_tick() {
+    TheWeb().Run({layout::Handler::TimerTicked});
+    return Keep(TheWeb().TakeRequests());
+}
+
+// A press at board pixel (x, y), as the pictures stack.
+EMSCRIPTEN_KEEPALIVE const char* tvx_press(int x, int y) {
+    TheWeb().Press(x, y);
+    return Keep(TheWeb().TakeRequests());
+}
+
+// A key on the board, by its number in the layout's Keys.
+EMSCRIPTEN_KEEPALIVE const char* tvx_key(int key) {
+    if (Known(Keys, key))
+        TheWeb().Key(static_cast<board::BoardKey>(key));
+    return Keep(TheWeb().TakeRequests());
+}
+
+// The board takes the keyboard focus, for a cause of the layout's
+// FocusCauses.
+EMSCRIPTEN_KEEPALIVE const char* tvx_focus(int cause) {
+    if (Known(FocusCauses, cause))
+        TheWeb().FocusIn(static_cast<board::FocusCause>(cause));
+    return Keep(TheWeb().TakeRequests());
+}
+
+// The board loses the keyboard focus.
+EMSCRIPTEN_KEEPALIVE const char* tvx_blur() {
+    TheWeb().FocusOut();
+    return Keep(TheWeb().TakeRequests());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tvx_dump() {
     return Keep(TheWeb().Dump());
 }
 
-// The board control's picture: 435 x 441 RGBA pixels.
+// The board control's picture: the board's own size in RGBA pixels.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* tvx_board() {
     return TheWeb().BoardPicture();
 }
 
-// The logo (1) or the program icon (2) as RGBA pixels; its size first.
+// A picture of the layout's Pictures as RGBA pixels; its size first.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* tvx_picture(int which) {
     static pictures::Picture picture;
     static std::vector<std::uint8_t> rgba;
-    picture = which == 1 ? pictures::PictureOf(layout::PictureKind::Logo) : pictures::IconPicture();
+    picture = which == static_cast<int>(PagePicture::Logo)
+                  ? pictures::PictureOf(layout::PictureKind::Logo)
+                  : pictures::IconPicture();
     rgba.assign(8, 0);
     rgba[0] = static_cast<std::uint8_t>(picture.Width);
     rgba[4] = static_cast<std::uint8_t>(picture.Height);
@@ -229,7 +341,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* tvx_picture(int which) {
 }
 
 // The information dialog's page for InfoPage, built as the dialog does
-// each time it becomes active.
+// each time it becomes active; the text's font at the pixel height the
+// desktop windows give its point size.
 EMSCRIPTEN_KEEPALIVE const char* tvx_info_page() {
     struct PageJson : layout::InfoPageView {
         std::int32_t Points = 0;
@@ -244,10 +357,13 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_info_page() {
         }
         void SetLabelsVisible(bool visible) override { Labels = visible; }
     } page;
-    layout::OnInfoDialogActivate(TheWeb().TheGame.InfoPage, page);
+    layout::OnInfoDialogActivate(TheWeb().GameShown().InfoPage, page);
     JsonText json;
     json.Open('{')
-        .Field("Points", page.Points)
+        .Field("Pixels", page.Points > 0
+                             ? layout::PixelHeightOf(
+                                   {.Family = layout::WindowFont.Family, .Points = page.Points})
+                             : 0)
         .Field("Text", page.Text)
         .Field("Labels", page.Labels)
         .Close('}');

@@ -2,43 +2,110 @@
 #include "WebGame.h"
 
 #include "StateDump.h"
-#include "board/BoardControl.h"
+#include "layout/Handlers.h"
+#include "layout/MainWindowLayout.h"
 
 #include <utility>
 
 namespace tarvex::web {
 
-WebGame::WebGame() : TheGame(*this) {
+namespace {
+std::string_view TimerName(TimerChange change) {
+    switch (change) {
+    case TimerChange::Start:
+        return "Start";
+    case TimerChange::Stop:
+        return "Stop";
+    case TimerChange::None:
+        break;
+    }
+    return "None";
+}
+
+void Index(JsonText& json, std::string_view key, const std::optional<std::int32_t>& index) {
+    if (index)
+        json.Field(key, *index);
+}
+
+// One board change set as the page carries it out: Words; WholeBoard;
+// Redraw, [left, top, width, height] in board pixels; Renamed, [cell index,
+// words]; Selected, Unselected and Focused, cell indexes, when there are;
+// TakeFocus; Modes, each mode button's name and whether its mode is on, when
+// the mode changed; Timer, Start (with its Interval), Stop or None.
+void ChangesJson(JsonText& json, const board::BoardChanges& changes, const Game& game) {
+    json.Open('{').Key("Changes").Open('{');
+    json.Field("Words", changes.Words).Field("WholeBoard", changes.WholeBoard);
+    json.Key("Redraw").Open('[');
+    for (const board::BoardArea& area : changes.Redraw)
+        json.Open('[')
+            .Value(area.Left)
+            .Value(area.Top)
+            .Value(area.Width)
+            .Value(area.Height)
+            .Close(']');
+    json.Close(']').Key("Renamed").Open('[');
+    for (const board::CellRenamed& renamed : changes.Renamed)
+        json.Open('[').Value(renamed.Index).Value(renamed.Words).Close(']');
+    json.Close(']');
+    Index(json, "Selected", changes.Selected);
+    Index(json, "Unselected", changes.Unselected);
+    Index(json, "Focused", changes.Focused);
+    json.Field("TakeFocus", changes.TakeFocus);
+    if (changes.ModeChanged) {
+        json.Key("Modes").Open('{');
+        for (const auto& row : layout::MainControls)
+            if (layout::ChoosesMode(row.Event))
+                json.Field(row.Name, layout::ModeOn(game, row.Event));
+        json.Close('}');
+    }
+    json.Field("Timer", TimerName(changes.Timer));
+    if (changes.Timer == TimerChange::Start)
+        json.Field("Interval", game.Timer1.Interval);
+    json.Close('}').Close('}');
+}
+} // namespace
+
+WebGame::WebGame() : TheGame(*this), Control(TheGame) {
     Requests.Open('[');
+    // The page names every cell: it is told each cell whose words change.
+    Control.TrackCellWords(true);
+}
+
+// The window's creation and first activation; every cell's words are told,
+// the first time all of them.
+void WebGame::Open() {
+    board::BoardChanges changes = Control.Open();
+    for (std::int32_t i = 0; i < board::CellCount; ++i)
+        changes.Renamed.push_back({i, Control.CellWords(i)});
+    Queue(std::move(changes));
 }
 
 void WebGame::Run(const layout::WindowEvent& event) {
-    Say(Narrator.Run(TheGame, event));
+    Queue(Control.Run(event));
 }
 
 void WebGame::Press(std::int32_t x, std::int32_t y) {
-    Cursor = board::CursorAfterPress(Cursor, x, y);
-    Run(board::PressAt(TheGame, x, y));
+    Queue(Control.Press(x, y));
 }
 
 void WebGame::Key(board::BoardKey key) {
-    const Cell before = Cursor;
-    if (const auto press = board::PressKey(TheGame, Cursor, key))
-        Run(*press);
-    else
-        Say(board::EdgeWords(before, key));
+    Queue(Control.Key(key));
 }
 
-void WebGame::Tell(layout::Handler ran) {
-    Say(Narrator.Tell(TheGame, ran));
+void WebGame::FocusIn(board::FocusCause cause) {
+    Queue(Control.FocusIn(cause));
 }
 
-void WebGame::Say(const std::string& words) {
-    if (words.empty())
-        return;
-    if (!Said.empty())
-        Said += ' ';
-    Said += words;
+void WebGame::FocusOut() {
+    Queue(Control.FocusOut());
+}
+
+// A result's box says the result: what the call that showed it says after
+// it (the result's sentence) is not said again.
+void WebGame::Queue(board::BoardChanges changes) {
+    if (std::exchange(ResultShown, false))
+        changes.Words.clear();
+    ChangesJson(Requests, changes, TheGame);
 }
 
 std::string WebGame::TakeRequests() {
@@ -49,11 +116,12 @@ std::string WebGame::TakeRequests() {
     return text;
 }
 
-// The computer's answer that led to a result is told before the result's box
-// shows.
+// The computer's answer that led to a result is said and drawn before the
+// result's box shows.
 void WebGame::ShowMessage(std::string_view text) {
-    Tell(layout::Handler::TimerTicked);
-    Requests.Open('{').Field("Message", text).Field("Said", std::exchange(Said, {})).Close('}');
+    ChangesJson(Requests, Control.BeforeResult(), TheGame);
+    Requests.Open('{').Field("Message", text).Close('}');
+    ResultShown = true;
 }
 
 void WebGame::SetCounterText(CounterField field, std::string_view text) {
@@ -76,26 +144,8 @@ void WebGame::CloseMainWindow() {
     Requests.Open('{').Field("Close", true).Close('}');
 }
 
-std::string WebGame::View() {
-    JsonText json;
-    json.Open('{')
-        .Field("Timer1", TheGame.Timer1.Enabled)
-        .Field("Interval", TheGame.Timer1.Interval)
-        .Field("CursorCol", Cursor.Col - FirstPlayable + 1)
-        .Field("CursorRow", Cursor.Row - FirstPlayable + 1)
-        .Field("Said", std::exchange(Said, {}))
-        .Key("Cells")
-        .Open('[');
-    for (std::int32_t row = FirstPlayable; row <= LastPlayable; ++row)
-        for (std::int32_t col = FirstPlayable; col <= LastPlayable; ++col)
-            json.Value(board::CursorWords(TheGame, {col, row}));
-    json.Close(']').Close('}');
-    return json.Str();
-}
-
 const std::uint8_t* WebGame::BoardPicture() {
-    const Canvas canvas =
-        board::ComposeBoard(TheGame, BoardFocused ? std::optional<Cell>(Cursor) : std::nullopt);
+    const Canvas canvas = board::ComposeBoard(TheGame, Control.Frame());
     // A colour is red, green, blue from the low byte up: with an opaque
     // alpha in the top byte, it is the pixel's RGBA bytes as one word.
     Rgba.resize(canvas.Pixels().size());

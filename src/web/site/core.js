@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The core compiled to WebAssembly (tarvex.js, loaded before the modules):
+// its layout export, every number the page builds and plays with, and its
+// calls. Each call of the board control returns what the page must do, in
+// order (requests.js carries it out).
+const core = await TarvexModule();
+const json = (ptr) => JSON.parse(core.UTF8ToString(ptr));
+
+function withName(fn, name) {
+  const bytes = new TextEncoder().encode(name + '\0');
+  const at = core._malloc(bytes.length);
+  core.HEAPU8.set(bytes, at);
+  try {
+    return fn(at);
+  } finally {
+    core._free(at);
+  }
+}
+
+export const layout = json(core._tvx_layout());
+
+export const calls = {
+  open: () => json(core._tvx_open()),
+  activate: () => json(core._tvx_activate()),
+  control: (name) => json(withName(core._tvx_control, name)),
+  tick: () => json(core._tvx_tick()),
+  press: (x, y) => json(core._tvx_press(x, y)),
+  key: (key) => json(core._tvx_key(key)),
+  focus: (cause) => json(core._tvx_focus(cause)),
+  blur: () => json(core._tvx_blur()),
+};
+
+export const infoPage = () => json(core._tvx_info_page());
+export const dump = () => json(core._tvx_dump());
+
+// The board as the board control shows it, focus frame and all.
+export function boardImage() {
+  const { Width: width, Height: height } = layout.Board;
+  const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._tvx_board(), width * height * 4);
+  return new ImageData(pixels.slice(), width, height);
+}
+
+// A picture of the layout's Pictures; its size comes first.
+export function picture(which) {
+  const at = core._tvx_picture(which);
+  const width = core.HEAPU8[at];
+  const height = core.HEAPU8[at + 4];
+  const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, at + 8, width * height * 4);
+  return new ImageData(pixels.slice(), width, height);
+}

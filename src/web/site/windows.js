@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Building a window from its table, and which window is active.
+import { calls } from './core.js';
+import { $, css, fontOf, make } from './dom.js';
+import { buildBoard } from './board.js';
+import { act } from './requests.js';
+
+// Tab stops come first in their order, then the board (the last stop, for
+// keyboard play), then the controls that take no focus. Builds the controls
+// `which` takes and not yet in `controls`, and puts them all in that order.
+export function buildClient(win, root, buttonsFirst, which = () => true, controls = {}) {
+  const client = $('.client', root);
+  client.style.width = `${win.Width}px`;
+  client.style.font = fontOf(win.Font);
+  client.style.background = css(win.Background);
+  root.style.background = css(win.Background);
+  const rank = (c) => (c.Tab >= 0 ? c.Tab : c.Board ? win.Controls.length : 2 * win.Controls.length);
+  const ordered = [...win.Controls].sort((a, b) => rank(a) - rank(b));
+  for (const c of ordered) {
+    if (controls[c.Name]) {
+      client.appendChild(controls[c.Name]);
+      continue;
+    }
+    if (!which(c)) continue;
+    const element = buildControl(c);
+    client.appendChild(element);
+    controls[c.Name] = element;
+  }
+  // For a hand, the main window shows the board first, then its buttons in
+  // their tab order, then each counter under its label, top to bottom as
+  // the window shows them; the dialog shows its controls top to bottom.
+  const buttons = win.Controls.filter((c) => c.Kind === 'Button').sort((a, b) => a.Tab - b.Tab);
+  const others = win.Controls.filter((c) => (c.Kind !== 'Button' || !buttonsFirst) && !c.Board)
+    .sort((a, b) => a.Top - b.Top || a.Left - b.Left);
+  [...(buttonsFirst ? buttons : []), ...others].forEach((c, i) => {
+    if (controls[c.Name]) controls[c.Name].style.order = String(i + 1);
+  });
+  return controls;
+}
+
+function buildControl(c) {
+  let element;
+  switch (c.Kind) {
+    case 'Button':
+      element = make('button', { type: 'button', textContent: c.Caption });
+      break;
+    case 'Label':
+      element = make('div', { className: 'label', textContent: c.Caption });
+      break;
+    case 'Edit':
+      element = make('input', { type: 'text', readOnly: c.ReadOnly, spellcheck: false });
+      element.setAttribute('autocomplete', 'off');
+      break;
+    case 'Memo':
+      element = make('textarea', { readOnly: c.ReadOnly });
+      break;
+    default:
+      element = c.Board ? buildBoard(c) : make('canvas', { width: c.Width, height: c.Height });
+  }
+  element.dataset.name = c.Name;
+  element.style.setProperty('--px', `${c.Font.Pixels}px`);
+  Object.assign(element.style, {
+    left: `${c.Left}px`,
+    top: `${c.Top}px`,
+    font: fontOf(c.Font),
+    color: css(c.Font.Color),
+  });
+  // A label sizes itself to its text from its place.
+  if (c.Kind !== 'Label') {
+    element.style.width = `${c.Width}px`;
+    element.style.height = `${c.Height}px`;
+  }
+  if (c.Background >= 0) element.style.background = css(c.Background);
+  if (!c.Visible) element.hidden = true;
+  if (c.Tab < 0 && !c.Board && c.Kind !== 'Label' && c.Kind !== 'Image') element.tabIndex = -1;
+  return element;
+}
+
+// Which window is active: the main window's activation runs its handler
+// (which hides the dialog) when it comes from another window of the page.
+let active = 'Form1';
+export function activateMain() {
+  if (active === 'Form1') return;
+  active = 'Form1';
+  act(calls.activate);
+}
+export function leaveMain() {
+  active = 'Form2';
+}
