@@ -6,6 +6,7 @@
 #include "JsonText.h"
 #include "WebGame.h"
 #include "board/BoardControl.h"
+#include "layout/Commands.h"
 #include "layout/Counters.h"
 #include "layout/Handlers.h"
 #include "layout/InfoDialogLayout.h"
@@ -127,6 +128,13 @@ void SquaresJson(JsonText& json) {
     json.Close(']');
 }
 
+// How the headless driver's scripts spell a control's command: the page's
+// tests find the control for a command of the driver by it.
+std::string_view ScriptWordOf(layout::Handler handler) {
+    const layout::CommandRow* row = layout::CommandOf(handler);
+    return row != nullptr ? row->ScriptWord : std::string_view();
+}
+
 void FontJson(JsonText& json, const layout::Font& font, bool bold) {
     json.Open('{')
         .Field("Pixels", layout::PixelHeightOf(font))
@@ -162,6 +170,7 @@ void ControlsJson(JsonText& json, std::span<const layout::Control> controls,
             .Field("ReadOnly", row.ReadOnly)
             .Field("Border", row.Border)
             .Field("Closes", row.Event == layout::Handler::CloseInfoDialog)
+            .Field("Script", ScriptWordOf(row.Event))
             .Key("Font");
         FontJson(json, row.OwnFont != nullptr ? *row.OwnFont : windowFont, row.Bold);
         json.Close('}');
@@ -246,6 +255,8 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_layout() {
             .Field("Caption", item.Caption)
             .Field("Parent", item.Parent)
             .Field("Opens", layout::OpensSubmenu(layout::MainMenu, item))
+            .Field("Script", ScriptWordOf(item.OnClick))
+            .Field("Argument", item.Argument)
             .Close('}');
     json.Close(']').Key("Counters").Open('[');
     for (const auto& counter : layout::Counters)

@@ -72,7 +72,9 @@ onRequests({
 });
 start(opened);
 controls1.Button1.focus({ preventScroll: true });
-window.tarvex = { ready: true, dump };
+// For tests: the state as the driver dumps it, and the layout the page was
+// built from.
+window.tarvex = { ready: true, dump, layout };
 
 // The worker of a new build, once it holds all of that build's files, takes
 // over now that this page runs its own pair: the next load is the new
