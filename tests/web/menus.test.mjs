@@ -81,17 +81,21 @@ test('the information dialog: Help, About, Exit, and the main window hides it', 
     const dialog = () => page.evaluate(() => {
         const form = document.querySelector('#Form2');
         const shown = (name) => form.querySelector(`[data-name=${name}]`).checkVisibility();
+        const memo = form.querySelector('[data-name=Memo1]');
         return {
             shown: !form.hidden,
-            text: form.querySelector('[data-name=Memo1]').value,
+            text: memo.value,
+            px: getComputedStyle(memo).fontSize,
             labels: ['Label1', 'Label2', 'Label3'].map(shown),
         };
     });
     const infoPage = async () => (await page.evaluate(() => window.tarvex.dump())).GameState.InfoPage;
     assert.equal((await dialog()).shown, false);
 
+    // Each page's text at the pixel size both desktop windows draw its point
+    // size at: 10 points are 13 pixels, 18 points 24.
     await game.menu('Info1', 'Help1');
-    assert.deepEqual(await dialog(), { shown: true, text: rules, labels: [true, true, true] });
+    assert.deepEqual(await dialog(), { shown: true, text: rules, px: '13px', labels: [true, true, true] });
     assert.equal(await infoPage(), 2);
     assert.equal(await page.getAttribute('#Form2 [data-name=Memo1]', 'readonly'), '');
     // The logo is drawn: more than one colour on it.
@@ -108,7 +112,7 @@ test('the information dialog: Help, About, Exit, and the main window hides it', 
     assert.equal((await dialog()).shown, false);
 
     await game.menu('Info1', 'About1');
-    assert.deepEqual(await dialog(), { shown: true, text: about, labels: [false, false, false] });
+    assert.deepEqual(await dialog(), { shown: true, text: about, px: '24px', labels: [false, false, false] });
     assert.equal(await infoPage(), 1);
 
     // A press on the main window's caption turns to it: the dialog hides,

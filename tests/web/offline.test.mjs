@@ -12,7 +12,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import {
-    browserSession, Game, openPage, readPng, SITE, waitReady,
+    browserSession, Game, openPage, pixel, readPng, SITE, waitReady,
 } from './support.mjs';
 import { serve } from './server.mjs';
 
@@ -39,14 +39,13 @@ test('the manifest and its icons make the page installable', async () => {
     // The knight stays inside the circle of 80 % of the side that any mask
     // keeps: outside it, only the background.
     const mask = readPng(Buffer.from(await (await fetch(new URL(maskable[0].src, manifestUrl))).arrayBuffer()));
-    const background = mask.data.subarray(0, 3).join();
+    const background = pixel(mask, 0, 0).join();
     let outside = 0;
     let inside = 0;
     const middle = mask.width / 2;
     for (let y = 0; y < mask.height; ++y)
         for (let x = 0; x < mask.width; ++x) {
-            const i = 3 * (y * mask.width + x);
-            const other = mask.data.subarray(i, i + 3).join() !== background;
+            const other = pixel(mask, x, y).join() !== background;
             if (Math.hypot(x + 0.5 - middle, y + 0.5 - middle) > 0.4 * mask.width) outside += other;
             else inside += other;
         }

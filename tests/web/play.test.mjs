@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-    boardShot, browserSession, compareBoard, expectState, Game, openPage, readGame,
+    boardShot, browserSession, compareBoard, expectState, Game, greenAnswer, openPage, readGame,
 } from './support.mjs';
 
 const session = browserSession();
@@ -24,13 +24,7 @@ test('a move by mouse and the computer\'s answer, shown and told', async () => {
     assert.equal(game.driver.state.GameState.MoveCount, 1);
 
     // The one green knight that moved, told as a player counts cells.
-    const moved = Object.keys(answered).filter((name) => {
-        const n = Number(name.slice(5));
-        return n >= 2 && n <= 13 && (answered[name].Left !== before[name].Left || answered[name].Top !== before[name].Top);
-    });
-    assert.equal(moved.length, 1);
-    const cell = ({ Left, Top }) => `column ${(Left - 28) / 40 + 1}, row ${(Top - 54) / 40 + 1}`;
-    const told = `Green knight from ${cell(before[moved[0]])} to ${cell(answered[moved[0]])}.`;
+    const told = greenAnswer(before, answered);
     await page.waitForFunction((text) => document.querySelector('#Announcer').textContent.includes(text), told);
     assert.equal(await page.getAttribute('#cell-7-5', 'aria-label'), 'red knight 1, column 7, row 5');
     assert.equal(await page.getAttribute('#cell-8-7', 'aria-label'), 'empty, column 8, row 7');

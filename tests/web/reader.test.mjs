@@ -8,23 +8,11 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-    accessibilityTree, browserSession, cellWords, expectHeard, Game, heard, openPage,
+    accessibilityTree, browserSession, cellWords, DESKTOP_VIEWPORT, expectHeard, Game, greenAnswer as answer,
+    heard, openPage,
 } from './support.mjs';
 
 const session = browserSession();
-
-const cellOf = ({ Left, Top }) => `column ${(Left - 28) / 40 + 1}, row ${(Top - 54) / 40 + 1}`;
-
-// The green knight that moved between two states, told as the page tells it.
-function answer(before, after) {
-    const moved = [];
-    for (let n = 2; n <= 13; ++n) {
-        const [b, a] = [before[`Image${n}`], after[`Image${n}`]];
-        if (b.Left !== a.Left || b.Top !== a.Top) moved.push(`Green knight from ${cellOf(b)} to ${cellOf(a)}.`);
-    }
-    assert.equal(moved.length, 1, 'one green knight answers');
-    return moved[0];
-}
 
 test('each cell is named by what stands there, then where, and the cursor\'s cell is focused', async () => {
     const { page, errors } = await openPage(session.browser, session.server.url);
@@ -96,32 +84,84 @@ test('a selection, a move with its answer and the window\'s commands are heard',
     assert.deepEqual(errors, []);
 });
 
-test('the answer that ends a game is heard before its result', async () => {
-    const { page, errors } = await openPage(session.browser, session.server.url);
-    const game = await Game.start(page);
+// A game that ends in a loss after eleven presses that move nothing, played
+// on the page beside the driver; the last press is made by `lastPress`,
+// which sees the result's box while it shows.
+async function lose(game, lastPress) {
     for (let move = 1; move < 11; ++move) await game.step('click 400 40');
     const before = game.driver.state.Images;
+    await game.step('click 400 40', () => lastPress());
+    assert.deepEqual(game.driver.messages, ['You have lost']);
+    return answer(before, game.driver.state.Images);
+}
+
+test('a result is said once: the answer first, then the box alone, then the cursor\'s cell', async () => {
+    const { page, errors } = await openPage(session.browser, session.server.url);
+    const game = await Game.start(page);
     let said = null;
-    await game.step('click 400 40', async () => {
+    let box = null;
+    const told = await lose(game, async () => {
         await game.press(400, 40);
         await page.waitForSelector('#MessageBox', { state: 'visible' });
         said = await heard(page);
+        const tree = await accessibilityTree(page);
+        box = tree.find((node) => node.id === 'MessageBox');
     });
-    assert.deepEqual(game.driver.messages, ['You have lost']);
-    assert.ok(said.endsWith(`${answer(before, game.driver.state.Images)} You have lost.`), said);
+    // Before the box: the computer's last move, and not the result.
+    assert.ok(said.endsWith(told), said);
+    assert.doesNotMatch(said, /lost/);
+    // The box is an alert dialog that says the result.
+    assert.equal(box.role, 'alertdialog');
+    assert.equal(box.description, 'You have lost');
+
+    // Closed, the focus is back on the board and its cursor's cell is the
+    // one a screen reader says; the live region says nothing more.
+    await page.waitForFunction(() => document.activeElement?.id === 'Board');
+    const tree = await accessibilityTree(page);
+    const focused = tree.filter((node) => node.focused && node.role !== 'RootWebArea');
+    assert.deepEqual(focused.map((node) => `${node.role} ${node.name}: ${node.active}`),
+        ['grid Board: empty, column 10, row 1']);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    assert.equal(await heard(page), said, 'the live region spoke after the box');
+    assert.deepEqual(errors, []);
+});
+
+test('the mode buttons tell which mode is on', async () => {
+    const { page, errors } = await openPage(session.browser, session.server.url, { viewport: DESKTOP_VIEWPORT });
+    const game = await Game.start(page);
+    const modes = async () => {
+        const tree = await accessibilityTree(page);
+        return Object.fromEntries(['Obstacle', 'Usual'].map((name) => [name,
+            tree.find((node) => node.role === 'button' && node.name === name)?.pressed]));
+    };
+    assert.deepEqual(await modes(), { Obstacle: 'false', Usual: 'true' }, 'at start');
+    for (const [command, menu, pressed] of [
+        ['obstacle', null, { Obstacle: 'true', Usual: 'false' }],
+        ['usual', ['Game1', 'Exit1', 'No1'], { Obstacle: 'false', Usual: 'true' }],
+        ['obstacle', ['Game1', 'Exit1', 'Yes1'], { Obstacle: 'true', Usual: 'false' }],
+        ['new', null, { Obstacle: 'true', Usual: 'false' }],
+        ['usual', null, { Obstacle: 'false', Usual: 'true' }],
+    ]) {
+        await game.step(command, menu ? () => game.menu(...menu) : undefined);
+        assert.deepEqual(await modes(), pressed, `after ${command}${menu ? ' by the menu' : ''}`);
+    }
     assert.deepEqual(errors, []);
 });
 
 // The frame that shows the board's focus, as the canvas shows the cursor's
 // cell: a ring of white, black, black, white just inside its square.
 async function frameShown(page, col, row) {
-    return page.evaluate(([left, top]) => {
+    return page.evaluate(([col, row]) => {
+        const { Squares, SquareSize: size } = window.tarvex.layout.Grid;
+        const [, , left, top] = Squares.find(([c, r]) => c === col && r === row);
         const canvas = document.querySelector('#Board canvas');
         // The square's second row: the outer white ring, then the black one.
-        const data = canvas.getContext('2d').getImageData(left, top + 1, 39, 1).data;
+        const data = canvas.getContext('2d').getImageData(left, top + 1, size, 1).data;
         const at = (x) => [...data.subarray(4 * x, 4 * x + 3)].join();
-        return [0, 1, 19, 37, 38].map(at).join(' ') === '255,255,255 0,0,0 0,0,0 0,0,0 255,255,255';
-    }, [19 + 40 * (col - 1), 19 + 40 * (row - 1)]);
+        const middle = Math.floor(size / 2);
+        return [0, 1, middle, size - 2, size - 1].map(at).join(' ') ===
+            '255,255,255 0,0,0 0,0,0 0,0,0 255,255,255';
+    }, [col, row]);
 }
 
 for (const touch of [false, true]) {

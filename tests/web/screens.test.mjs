@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-    BOARD, BOARD_CANVAS, browserSession, Game, openPage, pixel, readPng, saveShot,
+    BOARD, BOARD_CANVAS, browserSession, Game, openPage, pixel, readPng, saveShot, WINDOW_VIEWPORT,
 } from './support.mjs';
 
 const session = browserSession();
@@ -119,7 +119,7 @@ for (const { name, shot, hand, options } of screens) {
                 `the window is not wholly in the viewport: ${JSON.stringify(f)}`);
             const filled = Math.max((f.right - f.left) / f.width, (f.bottom - f.top) / f.height);
             assert.ok(filled > 0.97, `the window fills ${filled} of the viewport`);
-            assert.ok(seen.text.px * filled * f.width / 562 >= 14 * 0.97, 'the window\'s text is smaller than 14 px');
+            assert.ok(seen.text.px * filled * f.width / WINDOW_VIEWPORT.width >= 14 * 0.97, 'the window\'s text is smaller than 14 px');
         }
         t.diagnostic(`${await boardPixels(page)} device pixels a board pixel`);
 

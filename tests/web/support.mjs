@@ -15,18 +15,18 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before } from 'node:test';
 import { isDeepStrictEqual } from 'node:util';
-import { inflateSync } from 'node:zlib';
 
 import { serve } from './server.mjs';
 
-function playwright() {
+function installed(name) {
     try {
-        return createRequire(import.meta.url)('playwright-core');
+        return createRequire(import.meta.url)(name);
     } catch {
-        throw new Error('playwright-core is missing: run npm ci in tests/web (scripts/test-web does)');
+        throw new Error(`${name} is missing: run npm ci in tests/web (scripts/test-web does)`);
     }
 }
-const { chromium } = playwright();
+const { chromium } = installed('playwright-core');
+const { PNG } = installed('pngjs');
 
 function required(name) {
     const value = process.env[name];
@@ -39,16 +39,30 @@ export const SIM = required('TARVEX_HOST_SIM');
 export const SHOTS = process.env.TARVEX_SHOTS || os.tmpdir();
 export const GAMES = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'games');
 
-// The board image in the main window's client area and the pictures on it.
-export const BOARD = { left: 8, top: 32, width: 435, height: 441 };
-export const PIECE = 35;
+// The core's layout export (tvx_layout), as the page has it: read from the
+// page once the browser has started (browserSession), before the first test.
+export let LAYOUT = null;
+// The board image in the main window's client area, and the size of the
+// pictures on it.
+export const BOARD = {};
+export let PIECE = 0;
 export const BOARD_CANVAS = '#Board canvas[data-name=Image1]';
 // At this viewport the board is drawn at its own size: one CSS pixel for each
 // of its pixels.
-export const WINDOW_VIEWPORT = { width: 562, height: 537 };
+export const WINDOW_VIEWPORT = {};
 // At this viewport the window fits at twice its size, its text large enough
 // for the window itself, menu bar and all, rather than the layout for a hand.
-export const DESKTOP_VIEWPORT = { width: 2 * 562, height: 2 * 537 };
+export const DESKTOP_VIEWPORT = {};
+
+function takeLayout(layout) {
+    LAYOUT = layout;
+    const { Left: left, Top: top, Width: width, Height: height, PieceSize } = layout.Board;
+    Object.assign(BOARD, { left, top, width, height });
+    PIECE = PieceSize;
+    const { OuterWidth, OuterHeight } = layout.Main;
+    Object.assign(WINDOW_VIEWPORT, { width: OuterWidth, height: OuterHeight });
+    Object.assign(DESKTOP_VIEWPORT, { width: 2 * OuterWidth, height: 2 * OuterHeight });
+}
 // A phone in portrait.
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -73,6 +87,14 @@ export function browserSession() {
     const session = { browser: null, server: null };
     before(async () => {
         [session.browser, session.server] = await Promise.all([launchBrowser(), serveSite()]);
+        if (!LAYOUT) {
+            const context = await session.browser.newContext();
+            const page = await context.newPage();
+            await page.goto(session.server.url);
+            await waitReady(page);
+            takeLayout(await page.evaluate(() => window.tarvex.layout));
+            await context.close();
+        }
     });
     after(async () => {
         await session.browser?.close();
@@ -189,16 +211,39 @@ export class Driver {
     }
 }
 
-// The picture uppermost at (x, y) of the client area (a later image lies
-// above an earlier one), or null: what a press there reaches.
+// The pictures the game places on the board, in layout order (a later one
+// lies above an earlier one): {Name, Red, Green, Mark, Piece}.
+export const pictures = () => LAYOUT.Main.Pictures;
+
+// The picture uppermost at (x, y) of the client area, or null: what a
+// press there reaches.
 export function imageAt(images, x, y) {
-    for (let n = 27; n >= 2; --n) {
-        const image = images[`Image${n}`];
+    for (const { Name } of [...pictures()].reverse()) {
+        const image = images[Name];
         if (image.Visible && x >= image.Left && y >= image.Top && x < image.Left + PIECE &&
             y < image.Top + PIECE)
-            return n;
+            return Name;
     }
     return null;
+}
+
+// The cell a picture stands on, as a player counts columns and rows.
+export function cellOf({ Left, Top }) {
+    const { PieceLeft, PieceTop, CellPixels } = LAYOUT.Grid;
+    return { col: (Left - PieceLeft) / CellPixels + 1, row: (Top - PieceTop) / CellPixels + 1 };
+}
+export function cellName(image) {
+    const { col, row } = cellOf(image);
+    return `column ${col}, row ${row}`;
+}
+
+// The one green knight that moved between two states' pictures, told as the
+// page tells it.
+export function greenAnswer(before, after) {
+    const moved = pictures().filter((p) => p.Green).map((p) => p.Name)
+        .filter((name) => before[name].Left !== after[name].Left || before[name].Top !== after[name].Top);
+    assert.equal(moved.length, 1, 'one green knight answers');
+    return `Green knight from ${cellName(before[moved[0]])} to ${cellName(after[moved[0]])}.`;
 }
 
 // The state's parts that the expected state names (the page may tell more).
@@ -264,31 +309,35 @@ export class Game {
         for (const name of names) await this.page.click(`[data-name=${name}]`);
     }
 
-    // The page's event for one of the driver's commands.
+    // The page's event for one of the driver's commands: a press on the
+    // board, or the button, else the menu item, the layout gives the
+    // driver's word (and number).
     async eventFor(command) {
         const [word, a, b] = command.split(/\s+/);
         const images = this.driver.state.Images;
         switch (word) {
             case 'select': {
-                const image = images[`Image${13 + Number(a)}`];
+                const picture = pictures().find((p) => p.Red && p.Piece === Number(a));
+                const image = images[picture.Name];
                 assert.equal(image.Visible, 1, `${command}: the piece is not shown`);
-                return this.press(image.Left - BOARD.left + 17, image.Top - BOARD.top + 17);
+                const middle = Math.floor(PIECE / 2);
+                return this.press(image.Left - BOARD.left + middle, image.Top - BOARD.top + middle);
             }
             case 'click': {
                 const under = imageAt(images, Number(a) + BOARD.left, Number(b) + BOARD.top);
-                assert.equal(under, null, `${command}: Image${under} stands there, a press would reach it`);
+                assert.equal(under, null, `${command}: ${under} stands there, a press would reach it`);
                 return this.press(Number(a), Number(b));
             }
-            case 'new':
-                return this.page.click('[data-name=Button1]');
-            case 'obstacle':
-                return this.page.click('[data-name=Button3]');
-            case 'usual':
-                return this.page.click('[data-name=Button4]');
-            case 'color':
-                return this.menu('Game1', 'Color1', ['Li1', 'Light1', 'Dark1'][Number(a) - 1]);
-            default:
-                throw new Error(`no page event for ${command}`);
+            default: {
+                const button = LAYOUT.Main.Controls.find((c) => c.Kind === 'Button' && c.Script === word);
+                if (button && a === undefined) return this.page.click(`[data-name=${button.Name}]`);
+                const menu = LAYOUT.Main.Menu;
+                const item = menu.find((i) => i.Script === word && (a === undefined || i.Argument === Number(a)));
+                if (!item) throw new Error(`no page event for ${command}`);
+                const path = [item.Name];
+                for (let p = item.Parent; p; p = menu.find((i) => i.Name === p).Parent) path.unshift(p);
+                return this.menu(...path);
+            }
         }
     }
 
@@ -333,66 +382,25 @@ export function readGame(name) {
 
 // --- Pictures -------------------------------------------------------------
 
-// {width, height, data} with three bytes a pixel, from a binary PPM.
+// {width, height, data, channels: 3}, the pixels as RGB bytes, from a
+// binary PPM.
 export function readPpm(buffer) {
     const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(buffer.subarray(0, 64).toString('latin1'));
     assert.ok(header, 'not a binary PPM with maxval 255');
     const width = Number(header[1]);
     const height = Number(header[2]);
-    return { width, height, data: buffer.subarray(header[0].length, header[0].length + 3 * width * height) };
+    return { width, height, data: buffer.subarray(header[0].length, header[0].length + 3 * width * height), channels: 3 };
 }
 
-// {width, height, data} with three bytes a pixel, from an 8-bit RGB or RGBA
-// PNG without interlace, as Chromium's screenshots are.
+// {width, height, data, channels: 4}, the pixels as RGBA bytes, from a PNG.
 export function readPng(buffer) {
-    let pos = 8;
-    let header;
-    const idat = [];
-    while (pos < buffer.length) {
-        const length = buffer.readUInt32BE(pos);
-        const type = buffer.toString('latin1', pos + 4, pos + 8);
-        const body = buffer.subarray(pos + 8, pos + 8 + length);
-        if (type === 'IHDR') header = body;
-        else if (type === 'IDAT') idat.push(body);
-        pos += 12 + length;
-    }
-    const width = header.readUInt32BE(0);
-    const height = header.readUInt32BE(4);
-    const [depth, colorType, , , interlace] = header.subarray(8);
-    assert.ok(depth === 8 && (colorType === 2 || colorType === 6) && interlace === 0, 'an unusual PNG');
-    const bpp = colorType === 6 ? 4 : 3;
-    const raw = inflateSync(Buffer.concat(idat));
-    const stride = width * bpp;
-    const rows = Buffer.alloc(height * stride);
-    for (let y = 0; y < height; ++y) {
-        const filter = raw[y * (stride + 1)];
-        const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
-        const out = rows.subarray(y * stride, (y + 1) * stride);
-        const up = y > 0 ? rows.subarray((y - 1) * stride, y * stride) : Buffer.alloc(stride);
-        for (let i = 0; i < stride; ++i) {
-            const left = i >= bpp ? out[i - bpp] : 0;
-            const upLeft = i >= bpp ? up[i - bpp] : 0;
-            let predictor = 0;
-            if (filter === 1) predictor = left;
-            else if (filter === 2) predictor = up[i];
-            else if (filter === 3) predictor = (left + up[i]) >> 1;
-            else if (filter === 4) {
-                const p = left + up[i] - upLeft;
-                const pa = Math.abs(p - left);
-                const pb = Math.abs(p - up[i]);
-                const pc = Math.abs(p - upLeft);
-                predictor = pa <= pb && pa <= pc ? left : pb <= pc ? up[i] : upLeft;
-            }
-            out[i] = (line[i] + predictor) & 255;
-        }
-    }
-    const data = Buffer.alloc(width * height * 3);
-    for (let i = 0, j = 0; i < data.length; i += 3, j += bpp) rows.copy(data, i, j, j + 3);
-    return { width, height, data };
+    const { width, height, data } = PNG.sync.read(buffer);
+    return { width, height, data, channels: 4 };
 }
 
+// The red, green and blue of a pixel.
 export function pixel(image, x, y) {
-    const i = 3 * (y * image.width + x);
+    const i = image.channels * (y * image.width + x);
     return [image.data[i], image.data[i + 1], image.data[i + 2]];
 }
 
@@ -417,15 +425,15 @@ const FILL = { green: [0, 255, 0], red: [255, 0, 255], mark: MAROON };
 // the pictures of `images` on it: every pixel no picture covers must be the
 // driver's, and every shown picture must show its colour.
 export function compareBoard(shot, board, images) {
-    const pictures = [];
-    for (let n = 2; n <= 27; ++n) {
-        const image = images[`Image${n}`];
+    const shown = [];
+    for (const picture of pictures()) {
+        const image = images[picture.Name];
         if (image.Visible)
-            pictures.push({ n, kind: n <= 13 ? 'green' : n <= 25 ? 'red' : 'mark',
+            shown.push({ name: picture.Name, kind: picture.Green ? 'green' : picture.Red ? 'red' : 'mark',
                 left: image.Left - BOARD.left, top: image.Top - BOARD.top });
     }
     const covered = new Uint8Array(BOARD.width * BOARD.height);
-    for (const { left, top } of pictures)
+    for (const { left, top } of shown)
         for (let y = Math.max(top, 0); y < Math.min(top + PIECE, BOARD.height); ++y)
             for (let x = Math.max(left, 0); x < Math.min(left + PIECE, BOARD.width); ++x)
                 covered[y * BOARD.width + x] = 1;
@@ -439,12 +447,12 @@ export function compareBoard(shot, board, images) {
                 first ??= `(${x}, ${y}) is ${pixel(shot, x, y)}, the driver's ${pixel(board, x, y)}`;
             }
     if (wrong) problems.push(`${wrong} uncovered board pixels differ from the driver's board, first ${first}`);
-    for (const { n, kind, left, top } of pictures) {
+    for (const { name, kind, left, top } of shown) {
         let fill = 0;
         for (let y = 0; y < PIECE; ++y)
             for (let x = 0; x < PIECE; ++x)
                 if (isDeepStrictEqual(pixel(shot, left + x, top + y), FILL[kind])) ++fill;
-        if (fill < 40) problems.push(`Image${n} (${kind}) not shown at ${left}, ${top}`);
+        if (fill < 40) problems.push(`${name} (${kind}) not shown at ${left}, ${top}`);
     }
     return problems;
 }
@@ -456,22 +464,22 @@ export function compareBoard(shot, board, images) {
 // where, as a player counts columns and rows.
 export function cellWords(state) {
     const held = {};
-    for (let n = 2; n <= 27; ++n) {
-        const image = state.Images[`Image${n}`];
+    for (const picture of pictures()) {
+        const image = state.Images[picture.Name];
         if (!image.Visible) continue;
-        const id = `cell-${(image.Left - 28) / 40 + 1}-${(image.Top - 54) / 40 + 1}`;
-        held[id] = n <= 13 ? 'green knight' : n <= 25 ? `red knight ${n - 13}` : 'crossed out';
+        const { col, row } = cellOf(image);
+        held[`cell-${col}-${row}`] = picture.Green ? 'green knight' : picture.Red ? `red knight ${picture.Piece}` : 'crossed out';
     }
     const words = {};
-    for (let c = 1; c <= 10; ++c)
-        for (let r = 1; r <= 10; ++r)
-            words[`cell-${c}-${r}`] = `${held[`cell-${c}-${r}`] ?? 'empty'}, column ${c}, row ${r}`;
+    for (const [c, r] of LAYOUT.Grid.Squares)
+        words[`cell-${c}-${r}`] = `${held[`cell-${c}-${r}`] ?? 'empty'}, column ${c}, row ${r}`;
     return words;
 }
 
 // Chromium's accessibility tree of the page, as a screen reader gets it:
-// {role, name, focused, active (the name of its active descendant), live,
-// texts (the text below the node), id (the DOM element's id)} for each node
+// {role, name, description, focused, active (the name of its active
+// descendant), live, pressed (a toggle button's state), texts (the text below
+// the node), id (the DOM element's id)} for each node
 // that is not ignored.
 export async function accessibilityTree(page) {
     const cdp = await page.context().newCDPSession(page);
@@ -505,6 +513,7 @@ export async function accessibilityTree(page) {
             focused: property(node, 'focused')?.value === true,
             active: related(node, 'activedescendant'),
             live: property(node, 'live')?.value,
+            pressed: property(node, 'pressed')?.value,
             texts: texts(node),
             id: ids.get(node.backendDOMNodeId) ?? '',
         }));
