@@ -144,8 +144,8 @@ TEST_F(BoardChangesTest, TrackedCellsAreRenamedAndTheSelectionFollowsTheKnight) 
 // once the tick that showed the box has returned.
 TEST_F(BoardChangesTest, TheAnswerIsSaidAsTheResultShowsAndTheResultAfter) {
     ClearBoard();
-    for (std::int32_t k = 0; k < 12; ++k) // every red knight in the green start block
-        PlaceRed(1 + k, {FirstPlayable + k % 3, FirstPlayable + k / 3});
+    for (std::int32_t k = 0; k < PiecesPerSide; ++k)
+        PlaceRed(1 + k, GreenStartBlock.RowByRow(k));
     PlaceGreen(FirstGreenImage, {6, 6});
     control.Run({Handler::WindowActivated});
     std::string saidAsTheBoxShows;

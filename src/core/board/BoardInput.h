@@ -26,7 +26,7 @@ layout::WindowEvent PressAt(const Game& game, std::int32_t x, std::int32_t y);
 // exactly as the mouse would. It starts on the red start block's top-left
 // cell, next to the pieces a player moves first.
 enum class BoardKey { Left, Right, Up, Down, Press };
-inline constexpr Cell CursorStart{9, 8};
+inline constexpr Cell CursorStart = RedStartBlock.First;
 
 // The cell the cursor reaches from `at` with an arrow key; `at` for Press.
 Cell CursorMoved(Cell at, BoardKey key);
