@@ -58,7 +58,7 @@ TEST_F(BoardChangesTest, APressTakesTheFocusWithoutTheFrameAndAKeyShowsIt) {
     EXPECT_EQ(control.Frame(), std::nullopt);
 
     const BoardChanges up = control.Key(BoardKey::Up);
-    EXPECT_EQ(control.Frame(), Cell(9, 8));
+    EXPECT_EQ(control.Frame(), (Cell{9, 8}));
     EXPECT_EQ(up.Focused, board::CellIndex({9, 8}));
     EXPECT_TRUE(Redraws(up, SquareOf(red)) && Redraws(up, SquareOf({9, 8})));
     EXPECT_EQ(up.Words, "");
@@ -76,7 +76,7 @@ TEST_F(BoardChangesTest, APressTakesTheFocusWithoutTheFrameAndAKeyShowsIt) {
     EXPECT_EQ(control.Frame(), std::nullopt) << "the window's activation keeps the frame hidden";
     control.FocusOut();
     control.FocusIn(FocusCause::Key);
-    EXPECT_EQ(control.Frame(), Cell(9, 10));
+    EXPECT_EQ(control.Frame(), (Cell{9, 10}));
 }
 
 TEST_F(BoardChangesTest, AnArrowAtASideSaysTheEdgeAndMovesNothing) {
