@@ -95,7 +95,7 @@ async function lose(game, lastPress) {
     return answer(before, game.driver.state.Images);
 }
 
-test('a result is said once: the answer first, then the box alone, then the cursor\'s cell', async () => {
+test('a result is said once: the last move and the answer in its box, then the cursor\'s cell', async () => {
     const { page, errors } = await openPage(session.browser, session.server.url);
     const game = await Game.start(page);
     let said = null;
@@ -107,16 +107,20 @@ test('a result is said once: the answer first, then the box alone, then the curs
         const tree = await accessibilityTree(page);
         box = tree.find((node) => node.id === 'MessageBox');
     });
-    // Before the box: the computer's last move, and not the result.
-    assert.ok(said.endsWith(told), said);
+    // The live region says neither the last move, nor the answer, nor the
+    // result: a screen reader would say them after the box.
     assert.doesNotMatch(said, /lost/);
-    // The box is an alert dialog that says the result.
-    assert.equal(box.role, 'alertdialog');
-    assert.equal(box.description, 'You have lost');
+    assert.ok(!said.endsWith(told), said);
+    // The box is a dialog that says the last press, the answer, then the
+    // result (an alert dialog would be said twice: as an alert and as the
+    // window the focus enters).
+    assert.equal(box.role, 'dialog');
+    assert.equal(box.description, `No knight selected: your turn is spent. ${told} You have lost`);
 
     // Closed, the focus is back on the board and its cursor's cell is the
     // one a screen reader says; the live region says nothing more.
-    await page.waitForFunction(() => document.activeElement?.id === 'Board');
+    await page.waitForFunction(() => document.activeElement?.id === 'Board' &&
+        document.activeElement.hasAttribute('aria-activedescendant'));
     const tree = await accessibilityTree(page);
     const focused = tree.filter((node) => node.focused && node.role !== 'RootWebArea');
     assert.deepEqual(focused.map((node) => `${node.role} ${node.name}: ${node.active}`),

@@ -18,6 +18,12 @@ const cells = [];
 // cause the page gave came by Tab after a Tab key, else it is given back.
 let focusCause = null;
 let tabbed = false;
+// A screen reader that is reading a page (Orca's browse mode, as it is in a
+// result's box) and meets a grid whose active cell lies in another row says
+// that whole row. Given back to the board, the page lets it say the grid and
+// take up the keys first, then makes the cursor's cell the active one, which
+// it then says alone, as the desktop windows do.
+const GIVEN_BACK_CELL_DELAY = 300;
 
 export function buildBoard(control) {
   board = make('div', { id: 'Board', tabIndex: 0 });
@@ -80,6 +86,9 @@ export function buildBoard(control) {
 // The page gives the board the focus, for a cause of the layout's
 // FocusCauses.
 export function focusBoard(cause) {
+  // Given back from another window (the result's box), the board is first
+  // said as the grid alone, then its cursor's cell (see showBoardChanges).
+  if (cause === layout.FocusCauses.Return) board.removeAttribute('aria-activedescendant');
   focusCause = cause;
   board.focus({ preventScroll: true });
   focusCause = null;
@@ -108,5 +117,9 @@ export function showBoardChanges(changes) {
   for (const [index, words] of changes.Renamed) cells[index].setAttribute('aria-label', words);
   if ('Unselected' in changes) cells[changes.Unselected].removeAttribute('aria-selected');
   if ('Selected' in changes) cells[changes.Selected].setAttribute('aria-selected', 'true');
-  if ('Focused' in changes) board.setAttribute('aria-activedescendant', cells[changes.Focused].id);
+  if ('Focused' in changes) {
+    const id = cells[changes.Focused].id;
+    if (focusCause === layout.FocusCauses.Return) setTimeout(() => board.setAttribute('aria-activedescendant', id), GIVEN_BACK_CELL_DELAY);
+    else board.setAttribute('aria-activedescendant', id);
+  }
 }

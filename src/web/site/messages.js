@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The result's box: modal, centred on the main window as laid out, closed by
-// its button, Enter, Space or Escape. It shows once what was said before it
-// has reached the accessibility tree, so that a screen reader says the
-// computer's answer first and then the box, which says the result.
+// its button, Enter, Space or Escape. The box says the player's last move
+// and the computer's answer that led to the result (`lead`, unseen), then
+// the result, so that a screen reader hears them in that order and the
+// result once.
 import { layout } from './core.js';
 import { $ } from './dom.js';
 
-const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
-
 // Resolves, once the box is closed, to the element that had the focus
 // before it.
-export async function showMessage(text) {
+export async function showMessage(text, lead) {
   const modal = $('#Modal');
   const box = $('#MessageBox');
   modal.hidden = false;
-  await nextFrame();
-  await nextFrame();
+  $('#MessageLead').textContent = lead;
   $('#MessageText').textContent = text;
   box.hidden = false;
   box.style.left = `${(layout.Main.OuterWidth - box.offsetWidth) / 2}px`;

@@ -7,7 +7,7 @@
 // it, in order.
 import { calls } from './core.js';
 import { showMessage } from './messages.js';
-import { announce } from './speech.js';
+import { announce, hold, takeHeld } from './speech.js';
 
 // What each request does to the windows, given once they are built.
 const handlers = {
@@ -54,10 +54,11 @@ export function actAlways(call) {
 function carry(requests) {
   for (const [i, request] of requests.entries()) {
     if ('Changes' in request) {
-      carryChanges(request.Changes);
+      const next = requests[i + 1];
+      carryChanges(request.Changes, next !== undefined && 'Message' in next);
     } else if ('Message' in request) {
       busy = true;
-      showMessage(request.Message).then((before) => {
+      showMessage(request.Message, takeHeld()).then((before) => {
         busy = false;
         carry(requests.slice(i + 1));
         handlers.afterMessage(before);
@@ -81,10 +82,12 @@ function carry(requests) {
 
 // In the order a window carries out a change set: draws anew, tells
 // assistive technologies of the cells, says the words, sets the mode
-// buttons and its timer.
-function carryChanges(changes) {
+// buttons and its timer. The words wait for the computer's answer when one
+// is due, and go into the result's box when one follows.
+function carryChanges(changes, beforeBox) {
   handlers.board(changes);
-  announce(changes.Words);
+  if (changes.Timer === 'Start' || beforeBox) hold(changes.Words);
+  else announce(changes.Words);
   if (changes.Modes) handlers.modes(changes.Modes);
   setTimer(changes.Timer, changes.Interval);
 }

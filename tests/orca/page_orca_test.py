@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What Orca says on the page in Chromium, played with keys alone.
+
+The page as a blind player plays it in Debian's Chromium, with Orca's
+default settings, in the words of the desktop window:
+- Tab reaches Obstacle and Usual, which say which mode is on (toggle
+  buttons, pressed or not) and change it with Space;
+- Tab reaches the board, which says the cursor's cell; Space on a red knight
+  says it is selected; a move says where the knight went, then the
+  computer's answer;
+- presses that move nothing spend the turn, and the eleventh loses: the
+  answer that led to it comes first, then the result box says the result,
+  once; once it is closed, the cursor's cell alone is said.
+
+usage: page_orca_test.py SITE   (the page's folder, build-web/site)
+"""
+import functools
+import http.server
+import os
+import re
+import sys
+import tempfile
+import threading
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import orca_session  # noqa: E402
+
+SITE = os.path.abspath(sys.argv[1])
+ANSWER = r"Green knight from column \d+, row \d+ to column \d+, row \d+\.|The green knights do not move\."
+RESULT = r"You have lost"
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    """The page on 127.0.0.1, on a free port, in a thread of its own."""
+    handler = functools.partial(Quiet, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class Player:
+    """Keys in, and what Orca said of them out."""
+
+    def __init__(self, orca):
+        self.orca = orca
+
+    def press(self, *keys, expect, timeout=10):
+        """Presses the keys and waits until Orca says each of the expected
+        patterns, in any order; returns what it said."""
+        self.orca.wait_for_quiet(0.3)
+        mark = self.orca.mark()
+        self.orca.keys(*keys)
+        for pattern in expect:
+            self.orca.wait_for_speech(pattern, timeout=timeout, since=mark)
+        self.orca.wait_for_quiet(0.5)
+        return self.orca.spoken_since(mark)
+
+    def tab_to(self, pattern, most=12):
+        """Tab until Orca names the control `pattern` matches."""
+        for _ in range(most):
+            said = self.press("Tab", expect=[r"."])
+            if any(re.search(pattern, line) for line in said):
+                return said
+        raise AssertionError("Tab never reached %r: %r" % (pattern, self.orca.spoken()[-20:]))
+
+
+def main():
+    server = serve(SITE)
+    url = "http://127.0.0.1:%d/" % server.server_address[1]
+    profile = tempfile.mkdtemp(prefix="tarvex-chromium-")
+    # The page alone in its window (--app): Tab goes round the page, not
+    # the browser's own bars; --test-type keeps the bar that warns of
+    # --no-sandbox (root in CI) away.
+    chromium = ["/usr/bin/chromium", "--no-sandbox", "--test-type", "--disable-gpu",
+                "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync", "--disable-quic",
+                "--disable-features=Translate", "--force-renderer-accessibility",
+                "--user-data-dir=" + profile, "--app=" + url]
+    orca = orca_session.Session(debug=bool(os.environ.get("TARVEX_ORCA_DEBUG")),
+                                keep=bool(os.environ.get("TARVEX_ORCA_KEEP")))
+    with orca:
+        orca.launch(chromium, ready=r"^Finished loading Tarvex 1\.7\b", timeout=90)
+        play = Player(orca)
+
+        # The mode buttons say which mode is on, and Space changes it.
+        play.tab_to(r"\bObstacle toggle button not pressed\b")
+        play.press("space", expect=[r"\bpressed\b", r"Obstacle mode is on\."])
+        play.press("Tab", expect=[r"\bUsual toggle button not pressed\b"])
+        play.press("space", expect=[r"\bpressed\b", r"Usual mode is on\."])
+
+        # The board says the cursor's cell; a selection, a move, the answer.
+        play.tab_to(r"red knight 1, column 8, row 7")
+        play.press("space", expect=[r"Red knight 1 selected\."])
+        play.press("Up", "Up", "Left", expect=[r"empty, column 7, row 5"])
+        turn = play.press("space", expect=[r"Red knight 1 to column 7, row 5\.", ANSWER])
+        move = next(i for i, line in enumerate(turn) if "Red knight 1 to" in line)
+        assert any(re.search(ANSWER, line) for line in turn[move:]), turn
+
+        # Presses that move nothing spend the turn; the eleventh loses.
+        for press in range(40):
+            orca.wait_for_quiet(0.3)
+            mark = orca.mark()
+            orca.keys("space")
+            try:
+                orca.wait_for_speech(r"your turn is spent|" + RESULT, timeout=4, since=mark)
+            except orca_session.HarnessError:
+                # A green knight stands on the cursor's cell: step aside.
+                play.press("Left", expect=[r", column \d+, row \d+"])
+                continue
+            orca.wait_for_quiet(0.8)
+            said = orca.spoken_since(mark)
+            if any(RESULT in line for line in said):
+                break
+        else:
+            raise AssertionError("no result: %r" % orca.spoken()[-20:])
+        # The last press and the answer that led to the result, then the
+        # result, once.
+        results = [i for i, line in enumerate(said) if RESULT in line]
+        assert len(results) == 1, said
+        spent = [i for i, line in enumerate(said) if "your turn is spent" in line]
+        last = said[results[0]]
+        assert spent and spent[-1] <= results[0], said
+        assert re.search(r"(%s).*%s" % (ANSWER, RESULT), " ".join(said[spent[-1]:results[0] + 1])), said
+        # Closed, the box gives the board back: its cursor's cell alone.
+        closed = play.press("Return", expect=[r", column \d+, row \d+"])
+        assert not any(RESULT in line for line in closed), closed
+        cells = [line for line in closed if re.search(r"column \d+, row \d+", line)]
+        assert len(cells) == 1, closed
+        print("Orca said, in all: %r" % orca.spoken())
+    server.shutdown()
+
+
+if __name__ == "__main__":
+    main()
