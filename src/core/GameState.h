@@ -9,7 +9,10 @@ namespace tarvex {
 // Every scalar of the game and of the main window, in one record of signed
 // 32-bit integers. All are 0 at start-up; WindowCreated then sets UsualMode and
 // ChosenColor. The operations of the game take no arguments: a caller sets the
-// inputs and one mode flag, calls, and clears the flag afterwards.
+// inputs and one mode flag, calls, and clears the flag afterwards. Which fields
+// persist between calls and which are one call's scratch is said in
+// StateFields (GameStateFields.h): a new field needs its row there, or the
+// build fails.
 struct GameState {
     // Hit-testing: the point to look up and the cell found.
     std::int32_t HitX = 0; // board pixels for a click; an image's Left for a selection or probe

@@ -4,6 +4,8 @@
 #include "GameStateFields.h"
 #include "JsonText.h"
 
+#include <span>
+
 namespace tarvex {
 
 namespace {
@@ -18,7 +20,7 @@ void GridJson(JsonText& json, const Grid& grid) {
     json.Close(']');
 }
 
-template <std::size_t N> void ListJson(JsonText& json, const std::array<std::int32_t, N>& list) {
+void ListJson(JsonText& json, std::span<const std::int32_t> list) {
     json.Open('[');
     for (const std::int32_t n : list)
         json.Value(n);
@@ -30,12 +32,18 @@ std::string StateDump(const Game& game, const layout::CounterTexts& counters) {
     const GameState& state = game;
     JsonText json;
     json.Open('{').Key("GameState").Open('{');
-    for (const auto& field : ScalarFields)
-        json.Field(field.Name, field.Of(state));
-    json.Key("KnightTargets");
-    ListJson(json, state.KnightTargets);
-    json.Key("PullTargets");
-    ListJson(json, state.PullTargets);
+    for (const auto& field : StateFields) {
+        if (field.IsList())
+            continue;
+        const auto values = field.Values(state);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            json.Field(field.NumberName(i), values[i]);
+    }
+    for (const auto& field : StateFields)
+        if (field.IsList()) {
+            json.Key(field.Name);
+            ListJson(json, field.Values(state));
+        }
     json.Close('}').Key("CellState");
     GridJson(json, game.CellState);
     json.Key("CellPiece");
