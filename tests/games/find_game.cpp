@@ -20,6 +20,7 @@
 
 #include "CellState.h"
 #include "Game.h"
+#include "GameCopy.h"
 #include "GameStateFields.h"
 #include "QuietHost.h"
 #include "RecordingHost.h"
@@ -55,6 +56,7 @@ using check::QuietHost;
 using check::RecordingHost;
 
 // What changes during play; the painted board does not, so it is not copied.
+// Putting a position back carries over what persists between calls.
 struct Position {
     GameState State;
     Grid States;
@@ -70,7 +72,7 @@ struct Position {
         TimerOn = game.Timer1.Enabled;
     }
     void Restore(Game& game) const {
-        static_cast<GameState&>(game) = State;
+        check::CopyPersistent(State, game);
         game.CellState = States;
         game.CellPiece = Pieces;
         game.Image = Pictures;

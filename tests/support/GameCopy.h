@@ -2,15 +2,30 @@
 #pragma once
 
 #include "Game.h"
+#include "GameStateFields.h"
+
+#include <algorithm>
 
 namespace tarvex::check {
 
-// Makes `to` play on from where `from` stands: the GameState record, the five
-// grids, the pictures and Timer1. The painted board is not copied (play never
-// reads it), so a scratch game for looking ahead stays cheap; a Game cannot be
-// assigned whole, as it holds its window.
+// Puts `to` where `from` stands between two calls: the persistent fields of
+// GameState are copied and the scratch ones cleared, as at start-up (no call
+// reads a scratch field before it sets it).
+inline void CopyPersistent(const GameState& from, GameState& to) {
+    for (const auto& field : StateFields) {
+        if (field.Life == Lifetime::Persistent)
+            std::ranges::copy(field.Values(from), field.Values(to).begin());
+        else
+            std::ranges::fill(field.Values(to), 0);
+    }
+}
+
+// Makes `to` play on from where `from` stands: the persistent fields of
+// GameState, the five grids, the pictures and Timer1. The painted board is
+// not copied (play never reads it), so a scratch game for looking ahead stays
+// cheap; a Game cannot be assigned whole, as it holds its window.
 inline void CopyPlay(const Game& from, Game& to) {
-    static_cast<GameState&>(to) = from;
+    CopyPersistent(from, to);
     to.CellState = from.CellState;
     to.CellLeft = from.CellLeft;
     to.CellTop = from.CellTop;
