@@ -22,6 +22,10 @@ std::string CellText(Cell c) {
     return text.str();
 }
 
+std::string Key(RuleSet set) {
+    return std::string(tables::RuleSetOf(set).Key);
+}
+
 std::string PullItem(std::int32_t test, Cell from, Cell to) {
     return std::to_string(test) + ":" + CellText(from) + "->" + CellText(to);
 }
@@ -30,37 +34,21 @@ std::string PullItem(std::int32_t test, Cell from, Cell to) {
 
 std::vector<RowKey> RowKeys(const TurnRecord& turn) {
     std::vector<RowKey> keys;
-    const std::string row = std::to_string(turn.Row);
-    switch (turn.Set) {
-    case RuleSet::Step:
-        keys.push_back({"step", row});
-        break;
-    case RuleSet::Advance:
-        keys.push_back({"advance", row});
-        break;
-    case RuleSet::Corner:
-        keys.push_back({"corner", row});
-        break;
-    case RuleSet::Pull:
-        keys.push_back({"pull", PullItem(turn.Row, turn.From, turn.To)});
-        break;
-    case RuleSet::Rule:
-        keys.push_back({"rule", row});
-        break;
-    case RuleSet::None:
-        break;
-    }
+    if (turn.Set == RuleSet::Pull)
+        keys.push_back({Key(RuleSet::Pull), PullItem(turn.Row, turn.From, turn.To)});
+    else if (turn.Set != RuleSet::None)
+        keys.push_back({Key(turn.Set), std::to_string(turn.Row)});
     for (const std::int32_t step : turn.Dropped())
-        keys.push_back({"drop", std::to_string(step)});
+        keys.push_back({std::string(DroppedStep), std::to_string(step)});
     return keys;
 }
 
 std::vector<RowKey> AllRowKeys() {
     std::vector<RowKey> keys;
     for (const auto& candidate : tables::AdvanceCandidates)
-        keys.push_back({"advance", std::to_string(candidate.Number)});
+        keys.push_back({Key(RuleSet::Advance), std::to_string(candidate.Number)});
     for (const auto& move : tables::CornerMoves)
-        keys.push_back({"corner", std::to_string(move.Row)});
+        keys.push_back({Key(RuleSet::Corner), std::to_string(move.Row)});
     for (const auto& test : tables::PullTests)
         for (const auto& line : tables::PullInLines)
             for (std::int32_t i = 0; i < line.Length; ++i) {
@@ -71,7 +59,7 @@ std::vector<RowKey> AllRowKeys() {
                 for (const Cell b : tables::PullBlockOrder)
                     inBlock = inBlock || (b == block && CellNumberOf(scan) ==
                                                             CellNumberOf(b) + entry.NumberChange);
-                const RowKey key{"pull", PullItem(test.Test, scan, block)};
+                const RowKey key{Key(RuleSet::Pull), PullItem(test.Test, scan, block)};
                 bool listed = false;
                 for (const auto& k : keys)
                     listed = listed || k == key;
@@ -79,11 +67,11 @@ std::vector<RowKey> AllRowKeys() {
                     keys.push_back(key);
             }
     for (const auto& step : tables::ManoeuvreSteps)
-        keys.push_back({"step", std::to_string(step.Step)});
+        keys.push_back({Key(RuleSet::Step), std::to_string(step.Step)});
     for (const auto& step : tables::ManoeuvreSteps)
-        keys.push_back({"drop", std::to_string(step.Step)});
+        keys.push_back({std::string(DroppedStep), std::to_string(step.Step)});
     for (const auto& rule : tables::EndgameRules)
-        keys.push_back({"rule", std::to_string(rule.Rule)});
+        keys.push_back({Key(RuleSet::Rule), std::to_string(rule.Rule)});
     return keys;
 }
 

@@ -33,6 +33,7 @@
 #include "tables/KnightSteps.h"
 #include "tables/ManoeuvreSteps.h"
 #include "tables/PullInLines.h"
+#include "tables/RuleSets.h"
 
 #include <algorithm>
 #include <array>
@@ -107,26 +108,25 @@ bool InHome(Cell c) {
 }
 
 // Rows of the four tables as one set: corner moves, pull-in tests, pending
-// steps, endgame rules.
-using RowSet = std::bitset<17 + 6 + 25 + 37>;
+// steps, endgame rules, each table's rows after those of the tables before it.
+constexpr std::array CountedSets{RuleSet::Corner, RuleSet::Pull, RuleSet::Step, RuleSet::Rule};
+
+// Where the rows of `set` begin in a RowSet; after the last set, their number.
+constexpr std::size_t FirstBit(RuleSet set) {
+    std::size_t bit = 0;
+    for (const RuleSet counted : CountedSets) {
+        if (counted == set)
+            return bit;
+        bit += tables::RuleSetOf(counted).Rows;
+    }
+    return bit;
+}
+
+using RowSet = std::bitset<FirstBit(RuleSet::None)>;
 
 void AddRow(RowSet& rows, const TurnRecord& turn) {
-    switch (turn.Set) {
-    case RuleSet::Corner:
-        rows.set(static_cast<std::size_t>(turn.Row - 1));
-        break;
-    case RuleSet::Pull:
-        rows.set(static_cast<std::size_t>(17 + turn.Row - 1));
-        break;
-    case RuleSet::Step:
-        rows.set(static_cast<std::size_t>(23 + turn.Row - 1));
-        break;
-    case RuleSet::Rule:
-        rows.set(static_cast<std::size_t>(48 + turn.Row - 1));
-        break;
-    default:
-        break;
-    }
+    if (std::find(CountedSets.begin(), CountedSets.end(), turn.Set) != CountedSets.end())
+        rows.set(FirstBit(turn.Set) + static_cast<std::size_t>(turn.Row - 1));
 }
 
 // The human's move and the computer's answer. With `answer`, which rule set
@@ -492,18 +492,19 @@ std::optional<Guide> GuideFor(const std::string& row) {
     std::int32_t number = 0;
     if (!(in >> number))
         return std::nullopt;
+    const auto named = [&set](RuleSet rules) { return set == tables::RuleSetOf(rules).Key; };
     Guide guide;
-    if (set == "rule") {
+    if (named(RuleSet::Rule)) {
         for (const auto& rule : tables::EndgameRules)
             if (rule.Rule == number && rule.HasMove)
                 guide.Ways.push_back(NeedsOf(rule));
         guide.Before = RulesBefore(number);
         guide.Endgame = true;
-    } else if (set == "corner") {
+    } else if (named(RuleSet::Corner)) {
         for (const auto& move : tables::CornerMoves)
             if (move.Row == number)
                 guide.Ways.push_back({{move.From}, {move.To}});
-    } else if (set == "pull") {
+    } else if (named(RuleSet::Pull)) {
         char separator = 0;
         const auto from = (in >> separator, ParseCell(in));
         char dash = 0;
@@ -512,7 +513,7 @@ std::optional<Guide> GuideFor(const std::string& row) {
         if (!from || !to)
             return std::nullopt;
         guide.Ways.push_back({{*from}, {*to}});
-    } else if (set == "step" || set == "drop") {
+    } else if (named(RuleSet::Step) || set == games::DroppedStep) {
         for (const auto& step : tables::ManoeuvreSteps)
             if (step.Step == number) {
                 guide.Ways = FlagSetters(step);
@@ -520,10 +521,10 @@ std::optional<Guide> GuideFor(const std::string& row) {
                 guide.FlagValue = step.FlagValue;
                 guide.Before = RulesBefore(FirstSetter(step));
                 guide.Endgame = true;
-                if (set == "drop")
+                if (set == games::DroppedStep)
                     guide.Spoil = step.To;
             }
-    } else if (set == "advance") {
+    } else if (named(RuleSet::Advance)) {
         for (const auto& candidate : tables::AdvanceCandidates)
             if (candidate.Number == number)
                 guide.Condition = candidate.Condition;
@@ -675,27 +676,11 @@ std::string CellText(Cell c) {
 // Prints the game as a script, with a comment for every move of either side.
 std::string AnswerText(const TurnRecord& answer) {
     std::string text = "no move";
-    switch (answer.Set) {
-    case RuleSet::Step:
-        text = "pending step " + std::to_string(answer.Row);
-        break;
-    case RuleSet::Advance:
-        text = "piece advance, candidate " + std::to_string(answer.Row);
-        break;
-    case RuleSet::Corner:
-        text = "corner move " + std::to_string(answer.Row);
-        break;
-    case RuleSet::Pull:
-        text = "pull-in test " + std::to_string(answer.Row);
-        break;
-    case RuleSet::Rule:
-        text = "endgame rule " + std::to_string(answer.Row);
-        break;
-    case RuleSet::None:
-        break;
-    }
+    if (answer.Set != RuleSet::None)
+        text = std::string(tables::RuleSetOf(answer.Set).Name) + " " + std::to_string(answer.Row);
     for (const std::int32_t step : answer.Dropped())
-        text += ", pending step " + std::to_string(step) + " dropped";
+        text += ", " + std::string(tables::RuleSetOf(RuleSet::Step).Name) + " " +
+                std::to_string(step) + " dropped";
     return text;
 }
 
