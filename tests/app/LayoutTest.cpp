@@ -64,7 +64,7 @@ class LayoutTest : public QObject {
     void mainWindowFrameAndClientArea() {
         Windows w;
         QVERIFY(QTest::qWaitForWindowExposed(&w.Form1));
-        QCOMPARE(w.Form1.windowTitle(), QString("Tarvex 1.7"));
+        QCOMPARE(w.Form1.windowTitle(), ToQString(tarvex::layout::ApplicationTitle));
         const auto flags = w.Form1.windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));

@@ -321,7 +321,7 @@ class LookTest : public QObject {
                          qPrintable(QStringLiteral("a box %1 pixels wide").arg(box->width())));
             });
             show();
-            QCOMPARE(closer.Titles, QStringList{"Tarvex 1.7"});
+            QCOMPARE(closer.Titles, QStringList{ToQString(tarvex::layout::ApplicationTitle)});
         }
     }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppTestSupport.h"
 #include "BoardWidget.h"
+#include "Fonts.h"
 #include "Pixmaps.h"
 #include "board/BoardControl.h"
 #include "layout/MainWindowLayout.h"
@@ -178,7 +179,8 @@ class PlayTest : public QObject {
         for (int click = 1; click <= 11; ++click)
             ClickBoardAndWait(w, QPoint(190, 190));
         QTRY_COMPARE(closer.Texts, QStringList({"You have lost"}));
-        QCOMPARE(closer.Titles, QStringList({"Tarvex 1.7"}));
+        QCOMPARE(closer.Titles,
+                 QStringList({tarvex::app::ToQString(tarvex::layout::ApplicationTitle)}));
         QVERIFY(boardShownAtMessage);
         QCOMPARE(w.Main<QLineEdit>("Edit2")->text(), QString("1"));
         QCOMPARE(w.Main<QLineEdit>("Edit1")->text(), QString("0"));
