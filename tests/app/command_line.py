@@ -5,7 +5,8 @@ a display or a window, and one clear line with the exit status 1 where no
 display can be reached: none named, no X server at the named one, and an X
 server that refuses the connection.
 
-usage: command_line.py TARVEX
+usage: command_line.py TARVEX, with TARVEX_TITLE (the name and version) from the build
+in the environment
 """
 import os
 import subprocess
@@ -16,6 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import xsession  # noqa: E402
 
 TARVEX = sys.argv[1]
+VERSION_LINE = os.environ["TARVEX_TITLE"] + "\n"
 NO_DISPLAY = {k: v for k, v in os.environ.items()
               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY")}
 DESCRIPTION = "A race of knights on a 10 x 10 board"
@@ -23,12 +25,12 @@ DESCRIPTION = "A race of knights on a 10 x 10 board"
 # arguments, exit status, what standard output holds, what the one line on
 # standard error starts with (None: nothing on standard error)
 ANSWERED = [
-    (["--version"], 0, ["Tarvex 1.7\n"], None),
-    (["-v"], 0, ["Tarvex 1.7\n"], None),
+    (["--version"], 0, [VERSION_LINE], None),
+    (["-v"], 0, [VERSION_LINE], None),
     (["--help"], 0, ["Usage: ", DESCRIPTION, "-h, --help", "-v, --version", "--help-all"], None),
     (["-h", "-reverse"], 0, ["Usage: "], None),
     (["--help-all"], 0, ["Usage: ", "--platform", "--qwindowgeometry"], None),
-    (["-reverse", "--version"], 0, ["Tarvex 1.7\n"], None),
+    (["-reverse", "--version"], 0, [VERSION_LINE], None),
     (["--bogus"], 2, [], "tarvex: Unknown option 'bogus'. See 'tarvex --help'."),
     (["--help", "--bogus"], 2, [], "tarvex: Unknown option 'bogus'."),
     (["-platform", "xcb", "-x"], 2, [], "tarvex: Unknown option 'x'."),

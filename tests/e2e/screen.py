@@ -2,7 +2,11 @@
 """What the end-to-end window tests share besides their X display
 (tests/support/xsession.py): screenshots read as pixels, where the main
 window and its board stand on the screen, and the check of a screenshot
-against the board and pieces of the headless driver."""
+against the board and pieces of the headless driver.
+
+The main window is found by its title, which the build passes in the
+environment as TARVEX_TITLE."""
+import os
 import subprocess
 import time
 
@@ -55,7 +59,8 @@ def main_window(env, timeout=20):
     """Screen position of the main window's inside (menu bar and client area)."""
     deadline = time.time() + timeout
     while time.time() < deadline:
-        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tarvex 1.7$"],
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                              "^" + os.environ["TARVEX_TITLE"] + "$"],
                              env=env, capture_output=True, text=True).stdout.split()
         for wid in ids:
             info = window_info(env, wid)

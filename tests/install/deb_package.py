@@ -9,7 +9,8 @@ machine as it was.
 Needs root: exits with 77 (skipped) otherwise. Refuses to run when the
 package or any of its files is already on the machine.
 
-usage: deb_package.py BUILD_DIR APP_ID WORK_DIR
+usage: deb_package.py BUILD_DIR APP_ID WORK_DIR, with TARVEX_TITLE (the main window's title)
+from the build in the environment
 """
 import glob
 import os
@@ -23,7 +24,7 @@ import desktop_lookup  # noqa: E402
 import xsession  # noqa: E402
 
 PACKAGE = "tarvex"
-TITLE = "^Tarvex 1.7$"
+TITLE = "^" + os.environ["TARVEX_TITLE"] + "$"
 SKIP = 77
 # Debian's PATH for users, from /etc/profile: games are in /usr/games.
 USER_PATH = "/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games"

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The driver as a program: reads a FILE argument, exit statuses, one error
 # line, --help and --version.
+# usage: cli_test.sh SIM NAME VERSION (the program's, from project() in CMakeLists.txt)
 set -eu
 sim="$1"
+version="tarvex-sim ($2) $3"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
@@ -28,8 +30,8 @@ test "$(cat "$dir/err")" = "tarvex-sim: line 2: unknown command: fly 1"
 grep -q '^Usage: tarvex-sim \[FILE\]$' "$dir/out"
 grep -q -- '--version' "$dir/out"
 test "$("$sim" -h)" = "$(cat "$dir/out")"
-test "$("$sim" --version)" = "tarvex-sim (Tarvex) 1.7"
-test "$("$sim" -v)" = "tarvex-sim (Tarvex) 1.7"
+test "$("$sim" --version)" = "$version"
+test "$("$sim" -v)" = "$version"
 
 status=0
 "$sim" --bogus > "$dir/out" 2> "$dir/err" || status=$?
