@@ -49,6 +49,16 @@ def core(build):
     return result
 
 
+def program_title(build):
+    """The main window's title, as the build wrote it into ProgramVersion.h."""
+    path = os.path.join(build, "src", "core", "generated", "ProgramVersion.h")
+    with open(path, encoding="utf-8") as header:
+        for line in header:
+            if line.startswith("#define TARVEX_TITLE "):
+                return line.split('"')[1]
+    raise SystemExit(f"run_bench.py: no TARVEX_TITLE in {path}")
+
+
 def start_once(env, probe, title, program):
     out = subprocess.run([probe, title, "554", "1500", program], env=env, check=True,
                          capture_output=True, text=True).stdout
@@ -59,11 +69,12 @@ def startup(build, env, pairs):
     probe = os.path.join(build, "bench", "startup-probe")
     tarvex = os.path.join(build, "src", "app", "tarvex")
     floor = os.path.join(build, "bench", "tarvex-floor")
-    start_once(env, probe, "Tarvex 1.7", tarvex)  # warm the caches of both
+    title = program_title(build)
+    start_once(env, probe, title, tarvex)  # warm the caches of both
     start_once(env, probe, "Tarvex floor", floor)
     runs = []
     for _ in range(pairs):
-        a = start_once(env, probe, "Tarvex 1.7", tarvex)
+        a = start_once(env, probe, title, tarvex)
         b = start_once(env, probe, "Tarvex floor", floor)
         runs.append((a, b))
     return runs
