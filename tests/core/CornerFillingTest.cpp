@@ -30,7 +30,7 @@ TEST_F(CornerFilling, EveryRowMovesItsPieceWhenItIsTheFirstThatFits) {
         EXPECT_EQ(game.CellPiece[row.From], 0);
         EXPECT_EQ(game.CellState[row.To], csComputer);
         EXPECT_EQ(game.CellPiece[row.To], 5);
-        EXPECT_EQ(CellOfImage(5), row.To);
+        EXPECT_EQ(CellOfImageNumber(5), row.To);
         EXPECT_EQ((Cell{game.FromCol, game.FromRow}), row.From);
         EXPECT_EQ((Cell{game.ToCol, game.ToRow}), row.To);
         EXPECT_EQ(game.MoveDX, 0);
@@ -45,8 +45,8 @@ TEST_F(CornerFilling, TheEarlierRowWins) {
     PlaceGreen(2, {9, 10});
     PlaceGreen(3, {10, 9});
     Steps::FillCorner(game);
-    EXPECT_EQ(CellOfImage(2), (Cell{11, 11}));
-    EXPECT_EQ(CellOfImage(3), (Cell{10, 9}));
+    EXPECT_EQ(CellOfImageNumber(2), (Cell{11, 11}));
+    EXPECT_EQ(CellOfImageNumber(3), (Cell{10, 9}));
     EXPECT_TRUE(ImagesMatchGrids(game));
 
     ClearBoard();
@@ -54,7 +54,7 @@ TEST_F(CornerFilling, TheEarlierRowWins) {
     const auto before = game.Image[3];
     game.ComputerMoved = 0;
     Steps::FillCorner(game);
-    EXPECT_EQ(CellOfImage(3), (Cell{11, 11}));
+    EXPECT_EQ(CellOfImageNumber(3), (Cell{11, 11}));
     EXPECT_EQ(game.Image[3].Left - before.Left, 40);
     EXPECT_EQ(game.Image[3].Top - before.Top, 80);
     EXPECT_TRUE(ImagesMatchGrids(game));
@@ -100,7 +100,7 @@ TEST_F(CornerFilling, RunsInTheTurnWhenNoPieceCanAdvance) {
     ClearBoard();
     PlaceGreen(7, {11, 9});
     game.TimerTicked();
-    EXPECT_EQ(CellOfImage(7), (Cell{10, 11}));
+    EXPECT_EQ(CellOfImageNumber(7), (Cell{10, 11}));
     EXPECT_EQ(game.ComputerMoved, 1);
     EXPECT_TRUE(ImagesMatchGrids(game));
 }

@@ -64,7 +64,7 @@ TEST_F(EndgameRules, EveryRuleMakesItsMoveWhenItIsTheFirstThatFits) {
         EXPECT_EQ(game.CellPiece[rule.From], 0);
         EXPECT_EQ(game.CellState[rule.To], csComputer);
         EXPECT_EQ(game.CellPiece[rule.To], moved);
-        EXPECT_EQ(CellOfImage(moved), rule.To);
+        EXPECT_EQ(CellOfImageNumber(moved), rule.To);
         EXPECT_EQ(game.MoveDX, 40 * (rule.To.Col - rule.From.Col));
         EXPECT_EQ(game.MoveDY, 40 * (rule.To.Row - rule.From.Row));
         if (rule.Flag != 0) {
@@ -106,14 +106,14 @@ TEST_F(EndgameRules, TheEarlierRuleWinsAndItsManoeuvreGoesOn) {
     PlaceGreen(2, {11, 7});
     PlaceGreen(3, {8, 8});
     Start();
-    EXPECT_EQ(CellOfImage(2), (Cell{9, 6}));
+    EXPECT_EQ(CellOfImageNumber(2), (Cell{9, 6}));
     EXPECT_EQ(game.MoveDX, -80);
     EXPECT_EQ(game.MoveDY, -40);
     EXPECT_EQ(game.Manoeuvre[1], 1);
-    EXPECT_EQ(CellOfImage(3), (Cell{8, 8}));
+    EXPECT_EQ(CellOfImageNumber(3), (Cell{8, 8}));
     EXPECT_TRUE(ImagesMatchGrids(game));
     Turn();
-    EXPECT_EQ(CellOfImage(2), (Cell{10, 8}));
+    EXPECT_EQ(CellOfImageNumber(2), (Cell{10, 8}));
     EXPECT_EQ(game.Manoeuvre[1], 0);
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
@@ -129,7 +129,7 @@ TEST_F(EndgameRules, RuleThreeIsFollowedOverThreeTurns) {
         {{8, 9}, 1}, {{9, 7}, 2}, {{7, 8}, 0}, {{9, 9}, 0}};
     for (const auto& [cell, flag] : turns) {
         Turn();
-        EXPECT_EQ(CellOfImage(5), cell);
+        EXPECT_EQ(CellOfImageNumber(5), cell);
         EXPECT_EQ(game.Manoeuvre[2], flag);
         EXPECT_TRUE(ImagesMatchGrids(game));
     }
@@ -139,10 +139,10 @@ TEST_F(EndgameRules, RuleTwentyFourLeavesStageTwoPending) {
     ClearBoard();
     PlaceGreen(4, {8, 9});
     Start();
-    EXPECT_EQ(CellOfImage(4), (Cell{9, 7}));
+    EXPECT_EQ(CellOfImageNumber(4), (Cell{9, 7}));
     EXPECT_EQ(game.Manoeuvre[2], 2);
     Turn();
-    EXPECT_EQ(CellOfImage(4), (Cell{7, 8}));
+    EXPECT_EQ(CellOfImageNumber(4), (Cell{7, 8}));
     EXPECT_EQ(game.Manoeuvre[2], 0);
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
@@ -154,13 +154,13 @@ TEST_F(EndgameRules, RuleTwentySixMovesThePieceOnNineNineThenBringsTheOther) {
     PlaceRed(1, {10, 8});
     PlaceRed(2, {10, 9});
     Start();
-    EXPECT_EQ(CellOfImage(2), (Cell{11, 8}));
+    EXPECT_EQ(CellOfImageNumber(2), (Cell{11, 8}));
     EXPECT_EQ(game.MoveDX, 80);
     EXPECT_EQ(game.MoveDY, -40);
     EXPECT_EQ(game.Manoeuvre[14], 1);
     EXPECT_TRUE(ImagesMatchGrids(game));
     Turn();
-    EXPECT_EQ(CellOfImage(3), (Cell{9, 9}));
+    EXPECT_EQ(CellOfImageNumber(3), (Cell{9, 9}));
     EXPECT_EQ(game.Manoeuvre[14], 0);
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
@@ -190,7 +190,7 @@ TEST_P(EndgameRuleCases, ApplyOnlyWhenTheMoveCanBeMade) {
         EXPECT_EQ(NonZeroFlags(), 0);
     } else {
         EXPECT_EQ(game.ComputerMoved, 1);
-        EXPECT_EQ(CellOfImage(test.MovedImage), test.To);
+        EXPECT_EQ(CellOfImageNumber(test.MovedImage), test.To);
         if (test.Flag != 0) {
             EXPECT_EQ(game.Manoeuvre[test.Flag], 1);
         }

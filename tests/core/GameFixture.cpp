@@ -67,7 +67,7 @@ std::int32_t GameFixture::NonZeroFlags() const {
     return set;
 }
 
-Cell GameFixture::CellOfImage(std::int32_t image) const {
+Cell GameFixture::CellOfImageNumber(std::int32_t image) const {
     return tarvex::CellOfImage(game.Image[static_cast<std::size_t>(image)]).value_or(Cell{0, 0});
 }
 

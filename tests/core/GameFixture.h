@@ -55,7 +55,7 @@ class GameFixture : public ::testing::Test {
     // How many manoeuvre flags are set.
     std::int32_t NonZeroFlags() const;
     // The cell a shown image stands on.
-    Cell CellOfImage(std::int32_t image) const;
+    Cell CellOfImageNumber(std::int32_t image) const;
 
     check::RecordingHost host;
     Game game{host};

@@ -37,7 +37,7 @@ TEST_F(PendingManoeuvre, EveryStepMovesItsPieceAndAdvancesItsFlag) {
         EXPECT_EQ(game.CellPiece[step.From], 0);
         EXPECT_EQ(game.CellState[step.To], csComputer);
         EXPECT_EQ(game.CellPiece[step.To], 6);
-        EXPECT_EQ(CellOfImage(6), step.To);
+        EXPECT_EQ(CellOfImageNumber(6), step.To);
         EXPECT_EQ(game.MoveDX, 40 * (step.To.Col - step.From.Col));
         EXPECT_EQ(game.MoveDY, 40 * (step.To.Row - step.From.Row));
         const std::int32_t after = step.FlagValue == 1 && HasSecondStage(step.Flag) ? 2 : 0;
@@ -72,7 +72,7 @@ TEST_F(PendingManoeuvre, ATwoStageManoeuvreTakesTheNextTwoTurns) {
     for (const auto& [cell, flag] : turns) {
         game.BoardClicked(0, 0);
         game.TimerTicked();
-        EXPECT_EQ(CellOfImage(4), cell);
+        EXPECT_EQ(CellOfImageNumber(4), cell);
         EXPECT_EQ(game.Manoeuvre[6], flag);
         EXPECT_TRUE(ImagesMatchGrids(game));
     }
@@ -85,8 +85,8 @@ TEST_F(PendingManoeuvre, StageTwoRunsWithoutStageOne) {
     PlaceGreen(3, {9, 7});
     game.Manoeuvre[2] = 2;
     Continue();
-    EXPECT_EQ(CellOfImage(3), (Cell{7, 8}));
-    EXPECT_EQ(CellOfImage(2), (Cell{8, 9}));
+    EXPECT_EQ(CellOfImageNumber(3), (Cell{7, 8}));
+    EXPECT_EQ(CellOfImageNumber(2), (Cell{8, 9}));
     EXPECT_EQ(game.Manoeuvre[2], 0);
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
@@ -135,8 +135,8 @@ TEST_F(PendingManoeuvre, ASpoiltStepLetsTheTurnGoOn) {
     game.BoardClicked(0, 0);
     game.TimerTicked();
     EXPECT_EQ(game.Manoeuvre[1], 0);
-    EXPECT_EQ(CellOfImage(13), (Cell{11, 7}));
-    EXPECT_EQ(CellOfImage(RedImageOf(1)), (Cell{10, 8}));
+    EXPECT_EQ(CellOfImageNumber(13), (Cell{11, 7}));
+    EXPECT_EQ(CellOfImageNumber(RedImageOf(1)), (Cell{10, 8}));
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
 
@@ -146,7 +146,7 @@ TEST_F(PendingManoeuvre, ANewGameDropsAPendingManoeuvre) {
     EXPECT_EQ(NonZeroFlags(), 0);
     game.BoardClicked(0, 0);
     game.TimerTicked();
-    EXPECT_EQ(CellOfImage(12), (Cell{5, 6})) << "the first ordinary advance of a game";
+    EXPECT_EQ(CellOfImageNumber(12), (Cell{5, 6})) << "the first ordinary advance of a game";
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
 

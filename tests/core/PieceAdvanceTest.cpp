@@ -32,12 +32,12 @@ TEST_P(PieceAdvance, TakesTheFirstFreeCandidateOfItsArea) {
         EXPECT_EQ(game.CellState[test.From], csEmpty);
         EXPECT_EQ(game.CellState[*test.To], csComputer);
         EXPECT_EQ(game.CellPiece[*test.To], 9);
-        EXPECT_EQ(CellOfImage(9), *test.To);
+        EXPECT_EQ(CellOfImageNumber(9), *test.To);
         EXPECT_EQ(game.AdvanceStop, 1);
         EXPECT_EQ(game.ComputerMoved, 1);
     } else {
         EXPECT_EQ(game.CellState[test.From], csComputer);
-        EXPECT_EQ(CellOfImage(9), test.From);
+        EXPECT_EQ(CellOfImageNumber(9), test.From);
         EXPECT_EQ(game.AdvanceStop, 0);
         EXPECT_EQ(game.ComputerMoved, 0);
     }
@@ -73,10 +73,10 @@ TEST_F(GameFixture, PiecesAreProbedInFallingImageNumber) {
     // Image12 moves first, then Image11, each on its own turn.
     game.BoardClicked(0, 0);
     game.TimerTicked();
-    EXPECT_EQ(CellOfImage(12), (Cell{5, 6}));
+    EXPECT_EQ(CellOfImageNumber(12), (Cell{5, 6}));
     game.BoardClicked(0, 0);
     game.TimerTicked();
-    EXPECT_EQ(CellOfImage(11), (Cell{4, 6}));
+    EXPECT_EQ(CellOfImageNumber(11), (Cell{4, 6}));
     EXPECT_EQ(game.PieceCursor, 4);
     EXPECT_TRUE(ImagesMatchGrids(game));
 }
@@ -112,7 +112,7 @@ TEST_F(GameFixture, AGreenPieceMovesOnlyFromItsCellToAFreeOneAndItsImageFollows)
     EXPECT_EQ(game.ComputerMoved, 1);
     EXPECT_EQ(game.MoveDX, 80);
     EXPECT_EQ(game.MoveDY, -40);
-    EXPECT_EQ(CellOfImage(4), (Cell{9, 6}));
+    EXPECT_EQ(CellOfImageNumber(4), (Cell{9, 6}));
     EXPECT_EQ(game.Image[14].Left, PieceLeft(6));
     EXPECT_TRUE(ImagesMatchGrids(game));
 }

@@ -48,12 +48,12 @@ TEST_P(PullIn, EntersTheFirstFreeBlockCellItReaches) {
             EXPECT_EQ(game.CellPiece[test.From], 0);
             EXPECT_EQ(game.CellState[to], csComputer);
             EXPECT_EQ(game.CellPiece[to], 8);
-            EXPECT_EQ(CellOfImage(8), to);
+            EXPECT_EQ(CellOfImageNumber(8), to);
             EXPECT_EQ(game.MoveDX, 40 * (to.Col - test.From.Col));
             EXPECT_EQ(game.MoveDY, 40 * (to.Row - test.From.Row));
         } else {
             EXPECT_EQ(game.ComputerMoved, 0);
-            EXPECT_EQ(CellOfImage(8), test.From);
+            EXPECT_EQ(CellOfImageNumber(8), test.From);
         }
         EXPECT_EQ(game.KnightTargets, (std::array<std::int32_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}))
             << "the human's selection is left alone";
@@ -104,7 +104,7 @@ TEST_F(PullInLines, LinesAreScannedRowSixRowSevenColumnSevenColumnEight) {
     for (const auto& [image, to] : moves) {
         Pull();
         EXPECT_EQ(game.ComputerMoved, 1);
-        EXPECT_EQ(CellOfImage(image), to) << "Image" << image;
+        EXPECT_EQ(CellOfImageNumber(image), to) << "Image" << image;
         EXPECT_TRUE(ImagesMatchGrids(game));
     }
     Pull();
@@ -119,7 +119,7 @@ TEST_F(PullInLines, RunsInTheTurnWhenNothingEarlierMoves) {
     PlaceGreen(6, {11, 7});
     const auto before = game.Image[6];
     game.TimerTicked();
-    EXPECT_EQ(CellOfImage(6), (Cell{9, 8}));
+    EXPECT_EQ(CellOfImageNumber(6), (Cell{9, 8}));
     EXPECT_EQ(game.Image[6].Left - before.Left, -80);
     EXPECT_EQ(game.Image[6].Top - before.Top, 40);
     EXPECT_TRUE(ImagesMatchGrids(game));

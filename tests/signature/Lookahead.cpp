@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Lookahead.h"
 
-#include "BoardView.h"
+#include "BoardAsSeen.h"
 #include "GameCopy.h"
 
 #include <array>
@@ -28,7 +28,7 @@ std::int64_t Lookahead::Score(const Game& before) const {
         score += toGo == 0 ? 100 : -4 * toGo;
     }
     for (std::int32_t n = FirstGreenImage; n <= LastGreenImage; ++n)
-        score += 2 * GreenToGo(CellOfImage(Scratch, n));
+        score += 2 * GreenToGo(CellOfImageNumber(Scratch, n));
     return score;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RandomPlayer.h"
 
-#include "BoardView.h"
+#include "BoardAsSeen.h"
 #include "tables/ColorSchemes.h"
 
 namespace tarvex::random {

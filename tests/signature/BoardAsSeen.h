@@ -11,7 +11,7 @@ namespace tarvex::random {
 // The board as a player reads it off the screen.
 
 // Where the piece's picture (image n) stands, as a cell; {0, 0} if on none.
-inline Cell CellOfImage(const Game& game, std::int32_t n) {
+inline Cell CellOfImageNumber(const Game& game, std::int32_t n) {
     const auto& image = game.Image[static_cast<std::size_t>(n)];
     Cell cell{};
     for (std::int32_t i = FirstPlayable; i <= LastPlayable; ++i) {
@@ -25,7 +25,7 @@ inline Cell CellOfImage(const Game& game, std::int32_t n) {
 
 // Where red piece 1..12 stands.
 inline Cell CellOfPiece(const Game& game, std::int32_t piece) {
-    return CellOfImage(game, RedImageOf(piece));
+    return CellOfImageNumber(game, RedImageOf(piece));
 }
 
 // The playable cell numbered `number`; {0, 0} if none is.
