@@ -7,7 +7,7 @@ namespace tarvex::fuzz {
 
 namespace {
 
-const EventBytes& RowOf(std::uint8_t kindByte) {
+const EventBytes& BytesOf(std::uint8_t kindByte) {
     const EventBytes* row = &EventTable.front();
     for (const auto& r : EventTable)
         if (r.First <= kindByte)
@@ -15,9 +15,9 @@ const EventBytes& RowOf(std::uint8_t kindByte) {
     return *row;
 }
 
-const EventBytes& RowOf(Handler kind) {
+const EventBytes& BytesOf(Command kind) {
     for (const auto& r : EventTable)
-        if (r.Kind == kind)
+        if (r.What == kind)
             return r;
     return EventTable.front();
 }
@@ -27,8 +27,8 @@ struct Numbers {
     std::array<layout::ArgumentRange, 2> Ranges{};
     std::size_t Count = 0;
 };
-Numbers NumbersOf(Handler kind) {
-    const layout::CommandRow& row = *layout::CommandOf(kind);
+Numbers NumbersOf(Command kind) {
+    const layout::CommandRow& row = *layout::RowOf(kind);
     return {{row.A, row.B}, static_cast<std::size_t>(row.Arguments)};
 }
 
@@ -46,7 +46,7 @@ std::size_t Width(const layout::ArgumentRange& range) {
 bool EventReader::Next(Event& event) {
     if (At >= Size)
         return false;
-    const Handler kind = RowOf(Data[At]).Kind;
+    const Command kind = BytesOf(Data[At]).What;
     const Numbers numbers = NumbersOf(kind);
     std::size_t operands = 0;
     for (std::size_t i = 0; i < numbers.Count; ++i)
@@ -70,8 +70,8 @@ bool EventReader::Next(Event& event) {
 }
 
 void AppendEvent(std::vector<std::uint8_t>& bytes, const Event& event) {
-    bytes.push_back(RowOf(event.Kind).First);
-    const Numbers numbers = NumbersOf(event.Kind);
+    bytes.push_back(BytesOf(event.What).First);
+    const Numbers numbers = NumbersOf(event.What);
     for (std::size_t i = 0; i < numbers.Count; ++i) {
         const layout::ArgumentRange& range = numbers.Ranges[i];
         const std::int32_t raw = (i == 0 ? event.A : event.B) - range.Min;

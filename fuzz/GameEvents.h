@@ -22,25 +22,25 @@ namespace tarvex::fuzz {
 using events::DescribeEvent;
 using events::Event;
 using events::PlayEvent;
-using layout::Handler;
+using layout::Command;
 
 struct EventBytes {
-    Handler Kind;
+    Command What;
     std::uint8_t First; // the command byte is First up to the next row's First - 1
 };
 
 // clang-format off
 inline constexpr std::array<EventBytes, 10> EventTable{{
-    {.Kind = Handler::RedPieceClicked,   .First = 0},
-    {.Kind = Handler::BoardClicked,      .First = 64},
-    {.Kind = Handler::TimerTicked,       .First = 160},
-    {.Kind = Handler::StartNewGame,      .First = 232},
-    {.Kind = Handler::SetObstacleMode,   .First = 236},
-    {.Kind = Handler::SetUsualMode,      .First = 240},
-    {.Kind = Handler::ChooseColorScheme, .First = 244},
-    {.Kind = Handler::WindowActivated,   .First = 248},
-    {.Kind = Handler::ShowRules,         .First = 252},
-    {.Kind = Handler::ShowAbout,         .First = 254},
+    {.What = Command::RedPieceClicked,   .First = 0},
+    {.What = Command::BoardClicked,      .First = 64},
+    {.What = Command::TimerTicked,       .First = 160},
+    {.What = Command::StartNewGame,      .First = 232},
+    {.What = Command::SetObstacleMode,   .First = 236},
+    {.What = Command::SetUsualMode,      .First = 240},
+    {.What = Command::ChooseColorScheme, .First = 244},
+    {.What = Command::WindowActivated,   .First = 248},
+    {.What = Command::ShowRules,         .First = 252},
+    {.What = Command::ShowAbout,         .First = 254},
 }};
 // clang-format on
 

@@ -7,8 +7,8 @@
 // passes the invariant after every line. `board PATH` is checked but writes
 // no file.
 
-#include "Command.h"
 #include "GameInvariant.h"
+#include "ScriptLine.h"
 #include "Simulator.h"
 
 #include <nlohmann/json.hpp>
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool failed = false;
     for (std::string line; std::getline(in, line);) {
         ++number;
-        const auto parsed = sim::ParseCommand(line);
+        const auto parsed = sim::ParseScriptLine(line);
         const bool ran = simulator.RunLine(line);
         Require(ran == parsed.Ok.has_value(), "the runner and the parser disagree", line);
         if (!ran) {
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             failed = true;
             break;
         }
-        dumps += parsed.Ok->What == sim::Command::Kind::Dump;
+        dumps += parsed.Ok->What == sim::ScriptLine::Kind::Dump;
         Require(err.str().empty(), "an error line for a good line", line);
         // One line is one event: the counters rise by at most one between checks.
         if (auto error = invariant.Check(simulator.State()); !error.empty())

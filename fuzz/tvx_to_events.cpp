@@ -4,8 +4,8 @@
 // SCRIPT NAME.tvx, to seed fuzz_game with whole games. Lines that are no
 // event of the window (dump, board) are left out.
 
-#include "Command.h"
 #include "GameEvents.h"
+#include "ScriptLine.h"
 
 #include <filesystem>
 #include <fstream>
@@ -26,13 +26,13 @@ bool Convert(const std::filesystem::path& script, const std::filesystem::path& o
     long number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
-        const auto parsed = tarvex::sim::ParseCommand(line);
+        const auto parsed = tarvex::sim::ParseScriptLine(line);
         if (!parsed.Ok) {
             std::cerr << "tvx_to_events: " << script.string() << ":" << number << ": "
                       << parsed.Error.What << ": " << line << '\n';
             return false;
         }
-        if (parsed.Ok->What == tarvex::sim::Command::Kind::Event)
+        if (parsed.Ok->What == tarvex::sim::ScriptLine::Kind::Event)
             tarvex::fuzz::AppendEvent(bytes, parsed.Ok->Event);
     }
     std::ofstream out(outDir / script.stem(), std::ios::binary | std::ios::trunc);

@@ -9,7 +9,7 @@
 #include "Palette.h"
 #include "Pixmaps.h"
 #include "layout/Anchoring.h"
-#include "layout/Handlers.h"
+#include "layout/ControlCommands.h"
 #include "layout/TabOrder.h"
 
 #include <QLabel>
@@ -52,7 +52,7 @@ QWidget* ClientArea::Create(const layout::Control& row, const layout::Font& wind
     const QFont font = row.OwnFont != nullptr ? ToFont(*row.OwnFont) : ToFont(windowFont, row.Bold);
     switch (row.Kind) {
     case layout::ControlKind::Button: {
-        auto* button = layout::ChoosesMode(row.Event)
+        auto* button = layout::ChoosesMode(row.Runs)
                            ? new ModeButton(ToQString(row.Caption), this)
                            : new QPushButton(ToQString(row.Caption), this);
         button->setFont(font);

@@ -55,7 +55,7 @@ InfoDialog::InfoDialog(const tarvex::GameState& state, QWidget* parent)
     Labels = {Area->Find<QLabel>("Label1"), Area->Find<QLabel>("Label2"),
               Area->Find<QLabel>("Label3")};
     for (const auto& row : layout::InfoControls)
-        if (row.Event == layout::Handler::CloseInfoDialog)
+        if (row.Runs == layout::Command::CloseInfoDialog)
             connect(Area->Find<QPushButton>(row.Name), &QPushButton::clicked, this,
                     &QWidget::close);
     // Escape closes the dialog wherever the focus is, like its Exit button.

@@ -10,8 +10,8 @@
 #include "ModeButton.h"
 #include "Palette.h"
 #include "Pixmaps.h"
+#include "layout/ControlCommands.h"
 #include "layout/Counters.h"
-#include "layout/Handlers.h"
 #include "layout/MainWindowLayout.h"
 #include "layout/MenuTree.h"
 #include "layout/Placement.h"
@@ -28,7 +28,7 @@
 #include <map>
 #include <utility>
 
-using tarvex::layout::Handler;
+using tarvex::layout::Command;
 namespace layout = tarvex::layout;
 namespace app = tarvex::app;
 
@@ -97,7 +97,7 @@ void MainWindow::BuildMenu() {
             QAction* action = item.Parent.empty() ? bar->addAction(caption)
                                                   : menus.at(item.Parent)->addAction(caption);
             action->setObjectName(name);
-            connect(action, &QAction::triggered, this, [this, h = item.OnClick, a = item.Argument] {
+            connect(action, &QAction::triggered, this, [this, h = item.Runs, a = item.Argument] {
                 Run({h, a});
             });
         }
@@ -106,14 +106,14 @@ void MainWindow::BuildMenu() {
 
 void MainWindow::ConnectControls() {
     for (const auto& row : layout::MainControls) {
-        if (row.Event == Handler::None)
+        if (row.Runs == Command::None)
             continue;
         switch (row.Kind) {
         case layout::ControlKind::Button:
             connect(Area->Find<QPushButton>(row.Name), &QPushButton::clicked, this,
-                    [this, h = row.Event] { Run({h}); });
+                    [this, h = row.Runs] { Run({h}); });
             if (auto* mode = Area->Find<app::ModeButton>(row.Name))
-                ModeButtons.emplace_back(mode, row.Event);
+                ModeButtons.emplace_back(mode, row.Runs);
             break;
         case layout::ControlKind::Image:
             // The board control runs each press, key and focus change, and
@@ -125,7 +125,7 @@ void MainWindow::ConnectControls() {
             break;
         case layout::ControlKind::Timer:
             Timer1->setInterval(row.Interval);
-            connect(Timer1, &QTimer::timeout, this, [this, h = row.Event] { Run({h}); });
+            connect(Timer1, &QTimer::timeout, this, [this, h = row.Runs] { Run({h}); });
             break;
         default:
             break;

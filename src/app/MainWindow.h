@@ -77,7 +77,7 @@ class MainWindow : public QMainWindow, public tarvex::GameHost {
     tarvex::app::Announcer* TheAnnouncer = nullptr;
     std::array<QLineEdit*, tarvex::layout::Counters.size()> Counters{};
     // The Obstacle and Usual buttons, each with the mode command it runs.
-    std::vector<std::pair<tarvex::app::ModeButton*, tarvex::layout::Handler>> ModeButtons;
+    std::vector<std::pair<tarvex::app::ModeButton*, tarvex::layout::Command>> ModeButtons;
     // Runs every command and keeps the cursor and what a player was told.
     tarvex::board::BoardControl Control{GameData};
     QTimer* Timer1 = nullptr;

@@ -29,7 +29,7 @@ struct TimerData {
 // What a window does with its own timer so that it mirrors Timer1: start it
 // when the game has enabled Timer1 and it is not running, stop it when the
 // game has disabled Timer1. A tick that still arrives after that is dropped
-// by RunHandler.
+// by RunCommand.
 enum class TimerChange { None, Start, Stop };
 constexpr TimerChange TimerChangeFor(const TimerData& timer, bool running) {
     if (timer.Enabled && !running)

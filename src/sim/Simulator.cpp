@@ -2,9 +2,9 @@
 #include "Simulator.h"
 
 #include "BoardPpm.h"
-#include "Command.h"
+#include "ScriptLine.h"
 #include "StateDump.h"
-#include "layout/Handlers.h"
+#include "layout/ControlCommands.h"
 #include "layout/WindowEvents.h"
 
 #include <string>
@@ -32,11 +32,11 @@ bool Simulator::Fail(std::string_view what, std::string_view line) {
 
 bool Simulator::RunLine(std::string_view line) {
     ++LineNumber;
-    const ParseResult parsed = ParseCommand(line);
+    const ParseResult parsed = ParseScriptLine(line);
     if (!parsed.Ok)
         return Fail(parsed.Error.What, line);
-    const Command& command = *parsed.Ok;
-    using Kind = Command::Kind;
+    const ScriptLine& command = *parsed.Ok;
+    using Kind = ScriptLine::Kind;
     switch (command.What) {
     case Kind::Skip:
         break;

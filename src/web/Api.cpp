@@ -7,8 +7,8 @@
 #include "WebGame.h"
 #include "board/BoardControl.h"
 #include "layout/Commands.h"
+#include "layout/ControlCommands.h"
 #include "layout/Counters.h"
-#include "layout/Handlers.h"
 #include "layout/InfoDialogLayout.h"
 #include "layout/MainWindowLayout.h"
 #include "layout/MenuTree.h"
@@ -130,8 +130,8 @@ void SquaresJson(JsonText& json) {
 
 // How the headless driver's scripts spell a control's command: the page's
 // tests find the control for a command of the driver by it.
-std::string_view ScriptWordOf(layout::Handler handler) {
-    const layout::CommandRow* row = layout::CommandOf(handler);
+std::string_view ScriptWordOf(layout::Command handler) {
+    const layout::CommandRow* row = layout::RowOf(handler);
     return row != nullptr ? row->ScriptWord : std::string_view();
 }
 
@@ -169,8 +169,8 @@ void ControlsJson(JsonText& json, std::span<const layout::Control> controls,
             .Field("Visible", row.Visible)
             .Field("ReadOnly", row.ReadOnly)
             .Field("Border", row.Border)
-            .Field("Closes", row.Event == layout::Handler::CloseInfoDialog)
-            .Field("Script", ScriptWordOf(row.Event))
+            .Field("Closes", row.Runs == layout::Command::CloseInfoDialog)
+            .Field("Script", ScriptWordOf(row.Runs))
             .Key("Font");
         FontJson(json, row.OwnFont != nullptr ? *row.OwnFont : windowFont, row.Bold);
         json.Close('}');
@@ -255,7 +255,7 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_layout() {
             .Field("Caption", item.Caption)
             .Field("Parent", item.Parent)
             .Field("Opens", layout::OpensSubmenu(layout::MainMenu, item))
-            .Field("Script", ScriptWordOf(item.OnClick))
+            .Field("Script", ScriptWordOf(item.Runs))
             .Field("Argument", item.Argument)
             .Close('}');
     json.Close(']').Key("Counters").Open('[');
@@ -296,7 +296,7 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_control(const char* name) {
 
 // The page's timer, started once for each Start of the changes, has fired.
 EMSCRIPTEN_KEEPALIVE const char* tvx_tick() {
-    TheWeb().Run({layout::Handler::TimerTicked});
+    TheWeb().Run({layout::Command::TimerTicked});
     return Keep(TheWeb().TakeRequests());
 }
 

@@ -2,7 +2,7 @@
 #include "WebGame.h"
 
 #include "StateDump.h"
-#include "layout/Handlers.h"
+#include "layout/ControlCommands.h"
 #include "layout/MainWindowLayout.h"
 
 #include <utility>
@@ -54,8 +54,8 @@ void ChangesJson(JsonText& json, const board::BoardChanges& changes, const Game&
     if (changes.ModeChanged) {
         json.Key("Modes").Open('{');
         for (const auto& row : layout::MainControls)
-            if (layout::ChoosesMode(row.Event))
-                json.Field(row.Name, layout::ModeOn(game, row.Event));
+            if (layout::ChoosesMode(row.Runs))
+                json.Field(row.Name, layout::ModeOn(game, row.Runs));
         json.Close('}');
     }
     json.Field("Timer", TimerName(changes.Timer));

@@ -78,7 +78,7 @@ LRESULT InfoDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_COMMAND:
         if (const layout::Control* row = Area ? Area->RowOf(LOWORD(wParam)) : nullptr;
-            row != nullptr && row->Event == layout::Handler::CloseInfoDialog &&
+            row != nullptr && row->Runs == layout::Command::CloseInfoDialog &&
             HIWORD(wParam) == BN_CLICKED)
             Hide();
         return 0;

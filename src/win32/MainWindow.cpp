@@ -3,8 +3,8 @@
 
 #include "InfoDialog.h"
 #include "WinText.h"
+#include "layout/ControlCommands.h"
 #include "layout/Counters.h"
-#include "layout/Handlers.h"
 #include "layout/MainWindowLayout.h"
 #include "layout/MenuTree.h"
 
@@ -14,7 +14,7 @@
 
 namespace layout = tarvex::layout;
 namespace win32 = tarvex::win32;
-using layout::Handler;
+using layout::Command;
 
 namespace {
 constexpr DWORD MainStyle =
@@ -41,9 +41,9 @@ MainWindow::MainWindow() : GameData(*this) {
     SetWindowPos(BoardArea->Handle(), HWND_BOTTOM, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
     for (const auto& row : layout::MainControls)
-        if (row.Kind == layout::ControlKind::Button && layout::ChoosesMode(row.Event))
+        if (row.Kind == layout::ControlKind::Button && layout::ChoosesMode(row.Runs))
             ModeButtons.emplace_back(std::make_unique<win32::ModeButton>(Control(row.Name)),
-                                     row.Event);
+                                     row.Runs);
     Run({layout::MainWindow.OnCreate});
 }
 
@@ -76,13 +76,13 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
         if (lParam == 0 || HIWORD(wParam) == BN_CLICKED) // a menu item or a button's click
-            Command(LOWORD(wParam));
+            RunMenuOrButton(LOWORD(wParam));
         return 0;
     // The timer fires once for each start: its tick spends it.
     case WM_TIMER:
         if (wParam == Timer1Id) {
             KillTimer(Window, Timer1Id);
-            Run({Handler::TimerTicked});
+            Run({Command::TimerTicked});
         }
         return 0;
     case WM_PAINT: { // the background only: the board control draws itself
@@ -126,16 +126,16 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return Form::HandleMessage(message, wParam, lParam);
 }
 
-void MainWindow::Command(int id) {
+void MainWindow::RunMenuOrButton(int id) {
     const int item = id - FirstMenuId;
     if (item >= 0 && item < static_cast<int>(layout::MainMenu.size())) {
         const auto& chosen = layout::MainMenu[static_cast<std::size_t>(item)];
-        Run({chosen.OnClick, chosen.Argument});
+        Run({chosen.Runs, chosen.Argument});
         return;
     }
     if (const layout::Control* row = Area ? Area->RowOf(id) : nullptr;
         row != nullptr && row->Kind == layout::ControlKind::Button)
-        Run({row->Event});
+        Run({row->Runs});
 }
 
 void MainWindow::Run(const layout::WindowEvent& event) {
@@ -169,7 +169,7 @@ void MainWindow::Show(const tarvex::board::BoardChanges& changes) {
     }
 }
 
-const win32::ModeButton* MainWindow::ModeButtonOf(Handler command) const {
+const win32::ModeButton* MainWindow::ModeButtonOf(Command command) const {
     for (const auto& [button, chooses] : ModeButtons)
         if (chooses == command)
             return button.get();

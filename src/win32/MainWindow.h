@@ -41,7 +41,7 @@ class MainWindow : public tarvex::win32::Form, public tarvex::GameHost {
     // Where the window says what happened.
     const tarvex::win32::LiveRegion& Speaker() const { return *TheSpeaker; }
     // The Obstacle or the Usual button of this command, or null.
-    const tarvex::win32::ModeButton* ModeButtonOf(tarvex::layout::Handler command) const;
+    const tarvex::win32::ModeButton* ModeButtonOf(tarvex::layout::Command command) const;
 
     // Draws the client area as it is shown (the background and the board
     // control with the pieces) into `dc`.
@@ -63,7 +63,7 @@ class MainWindow : public tarvex::win32::Form, public tarvex::GameHost {
 
   private:
     HMENU BuildMenu() const;
-    void Command(int id);
+    void RunMenuOrButton(int id);
     // Runs one command of the window (a control's, the timer's, the
     // window's own) through the board control, then shows what it changed.
     void Run(const tarvex::layout::WindowEvent& event);
@@ -74,7 +74,7 @@ class MainWindow : public tarvex::win32::Form, public tarvex::GameHost {
     tarvex::board::BoardControl BoardControl{GameData};
     std::unique_ptr<tarvex::win32::LiveRegion> TheSpeaker;
     std::unique_ptr<tarvex::win32::BoardWindow> BoardArea;
-    std::vector<std::pair<std::unique_ptr<tarvex::win32::ModeButton>, tarvex::layout::Handler>>
+    std::vector<std::pair<std::unique_ptr<tarvex::win32::ModeButton>, tarvex::layout::Command>>
         ModeButtons;
     InfoDialog* Dialog = nullptr;
     bool FirstShown = false;

@@ -18,13 +18,13 @@ using board::BoardArea;
 using board::BoardChanges;
 using board::BoardKey;
 using board::FocusCause;
-using layout::Handler;
+using layout::Command;
 
 // A window's board control after start-up, as a window has it once it has
 // carried out what opening the game changed.
 class BoardChangesTest : public GameFixture {
   protected:
-    BoardChangesTest() { control.Run({Handler::WindowActivated}); }
+    BoardChangesTest() { control.Run({Command::WindowActivated}); }
 
     BoardChanges PressCell(Cell cell) {
         return control.Press(board::CellMiddleX(cell), board::CellMiddleY(cell));
@@ -93,37 +93,37 @@ TEST_F(BoardChangesTest, AnArrowAtASideSaysTheEdgeAndMovesNothing) {
 // The player's move and the computer's answer each redraw the places the
 // knight left and took, and start and spend the window's timer.
 TEST_F(BoardChangesTest, AMoveRedrawsWhereTheKnightWasAndIsAndTimesTheAnswer) {
-    EXPECT_EQ(control.Run({Handler::RedPieceClicked, 1}).Timer, TimerChange::None);
+    EXPECT_EQ(control.Run({Command::RedPieceClicked, 1}).Timer, TimerChange::None);
     const BoardChanges move = PressCell({8, 6});
     EXPECT_EQ(move.Words, "Red knight 1 to column 7, row 5.");
     EXPECT_TRUE(Redraws(move, PictureOn({9, 8})) && Redraws(move, PictureOn({8, 6})));
     EXPECT_FALSE(move.WholeBoard);
     EXPECT_EQ(move.Timer, TimerChange::Start);
-    EXPECT_EQ(control.Run({Handler::RedPieceClicked, 2}).Timer, TimerChange::None)
+    EXPECT_EQ(control.Run({Command::RedPieceClicked, 2}).Timer, TimerChange::None)
         << "started once while Timer1 stays enabled";
-    const BoardChanges answer = control.Run({Handler::TimerTicked});
+    const BoardChanges answer = control.Run({Command::TimerTicked});
     EXPECT_TRUE(answer.Words.starts_with("Green knight from ")) << answer.Words;
     EXPECT_EQ(answer.Redraw.size(), 2u) << "the green knight's two places";
     EXPECT_EQ(answer.Timer, TimerChange::None) << "the tick spent the timer's one shot";
-    EXPECT_TRUE(control.Run({Handler::TimerTicked}).Words.empty()) << "a late tick";
+    EXPECT_TRUE(control.Run({Command::TimerTicked}).Words.empty()) << "a late tick";
 }
 
 TEST_F(BoardChangesTest, ANewPaintingRedrawsTheWholeBoardAndAModeChangeTellsTheButtons) {
-    EXPECT_TRUE(control.Run({Handler::ChooseColorScheme, 3}).WholeBoard);
-    EXPECT_FALSE(control.Run({Handler::RedPieceClicked, 2}).WholeBoard);
-    const BoardChanges obstacle = control.Run({Handler::SetObstacleMode});
+    EXPECT_TRUE(control.Run({Command::ChooseColorScheme, 3}).WholeBoard);
+    EXPECT_FALSE(control.Run({Command::RedPieceClicked, 2}).WholeBoard);
+    const BoardChanges obstacle = control.Run({Command::SetObstacleMode});
     EXPECT_TRUE(obstacle.ModeChanged);
     EXPECT_EQ(obstacle.Words, "Obstacle mode is on.");
-    EXPECT_FALSE(control.Run({Handler::SetObstacleMode}).ModeChanged);
-    EXPECT_TRUE(control.Run({Handler::SetUsualMode}).ModeChanged);
+    EXPECT_FALSE(control.Run({Command::SetObstacleMode}).ModeChanged);
+    EXPECT_TRUE(control.Run({Command::SetUsualMode}).ModeChanged);
 }
 
 // While a screen reader listens, a selection renames the knight's cell and
 // moves the selection; a move renames the cells it left and took.
 TEST_F(BoardChangesTest, TrackedCellsAreRenamedAndTheSelectionFollowsTheKnight) {
     control.TrackCellWords(true);
-    control.Run({Handler::WindowActivated}); // what the cells say now
-    const BoardChanges select = control.Run({Handler::RedPieceClicked, 1});
+    control.Run({Command::WindowActivated}); // what the cells say now
+    const BoardChanges select = control.Run({Command::RedPieceClicked, 1});
     ASSERT_EQ(select.Renamed.size(), 1u);
     EXPECT_EQ(select.Renamed[0].Index, board::CellIndex({9, 8}));
     EXPECT_EQ(select.Renamed[0].Words, "red knight 1, selected, column 8, row 7");
@@ -147,11 +147,11 @@ TEST_F(BoardChangesTest, TheAnswerIsSaidAsTheResultShowsAndTheResultAfter) {
     for (std::int32_t k = 0; k < PiecesPerSide; ++k)
         PlaceRed(1 + k, GreenStartBlock.RowByRow(k));
     PlaceGreen(FirstGreenImage, {6, 6});
-    control.Run({Handler::WindowActivated});
+    control.Run({Command::WindowActivated});
     std::string saidAsTheBoxShows;
     host.OnMessage = [&] { saidAsTheBoxShows = control.BeforeResult().Words; };
     PressCell({5, 5}); // spends the turn
-    const BoardChanges after = control.Run({Handler::TimerTicked});
+    const BoardChanges after = control.Run({Command::TimerTicked});
     ASSERT_EQ(host.Messages, std::vector<std::string>{"You have won "});
     EXPECT_TRUE(saidAsTheBoxShows.starts_with("Green knight from column 5, row 5 to ") ||
                 saidAsTheBoxShows.starts_with("The green knights do not move."))

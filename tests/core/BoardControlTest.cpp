@@ -10,7 +10,7 @@ namespace tarvex::testing {
 namespace {
 
 using board::BoardKey;
-using layout::Handler;
+using layout::Command;
 
 // A key on the board control as a window plays it: the press of Space or
 // Enter runs. True when the press runs a command.
@@ -18,7 +18,7 @@ bool PressKey(Game& game, Cell& cursor, BoardKey key) {
     const auto press = board::PressKey(game, cursor, key);
     if (press)
         layout::RunEvent(game, *press);
-    return press && press->Kind != Handler::None;
+    return press && press->What != Command::None;
 }
 
 class BoardControl : public GameFixture {};
@@ -36,30 +36,30 @@ TEST_F(BoardControl, APressGoesToTheUppermostPictureAndToTheBoardOnlyWhereNoneIs
         {"middle of a red knight",
          board::CellMiddleX(red),
          board::CellMiddleY(red),
-         {Handler::RedPieceClicked, 1, 0}},
-        {"a red knight's transparent corner", redX, redY + 2, {Handler::RedPieceClicked, 1, 0}},
+         {Command::RedPieceClicked, 1, 0}},
+        {"a red knight's transparent corner", redX, redY + 2, {Command::RedPieceClicked, 1, 0}},
         {"the strip of an occupied cell right of its picture",
          redX + 36,
          redY + 20,
-         {Handler::BoardClicked, redX + 36, redY + 20}},
+         {Command::BoardClicked, redX + 36, redY + 20}},
         {"the top row of an occupied cell",
          redX + 10,
          redY + 1,
-         {Handler::BoardClicked, redX + 10, redY + 1}},
+         {Command::BoardClicked, redX + 10, redY + 1}},
         {"a green knight", board::CellMiddleX(green), board::CellMiddleY(green), {}},
         {"an empty cell",
          board::CellMiddleX({6, 6}),
          board::CellMiddleY({6, 6}),
-         {Handler::BoardClicked, board::CellMiddleX({6, 6}), board::CellMiddleY({6, 6})}},
-        {"the margin", 3, 430, {Handler::BoardClicked, 3, 430}},
+         {Command::BoardClicked, board::CellMiddleX({6, 6}), board::CellMiddleY({6, 6})}},
+        {"the margin", 3, 430, {Command::BoardClicked, 3, 430}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(board::PressAt(game, c.X, c.Y), c.Expected) << c.Where;
 
     // A shown crossed-out mark takes the press; a hidden one lets it through.
     const Cell marked{6, 6};
-    EXPECT_EQ(board::PressAt(game, board::CellMiddleX(marked), board::CellMiddleY(marked)).Kind,
-              Handler::BoardClicked);
+    EXPECT_EQ(board::PressAt(game, board::CellMiddleX(marked), board::CellMiddleY(marked)).What,
+              Command::BoardClicked);
     game.Image[ColumnMarkImage] = PieceImageOn(marked);
     EXPECT_EQ(board::PressAt(game, board::CellMiddleX(marked), board::CellMiddleY(marked)),
               layout::WindowEvent{});

@@ -4,8 +4,8 @@
 #include "ImageData.h"
 #include "RecordingHost.h"
 #include "StateSnapshot.h"
+#include "layout/ControlCommands.h"
 #include "layout/FieldLabels.h"
-#include "layout/Handlers.h"
 #include "layout/MainWindowLayout.h"
 #include "tables/ColorSchemes.h"
 
@@ -108,19 +108,18 @@ TEST(RunEvent, ANumberOutsideItsCommandsRangeChangesNothing) {
         return check::TakeSnapshot(game, {}, check::BoardHash(game.Image1Canvas));
     };
     const check::Snapshot before = snapshot();
-    using layout::Handler;
+    using layout::Command;
     const layout::WindowEvent outside[] = {
-        {Handler::RedPieceClicked, 0},
-        {Handler::RedPieceClicked, PiecesPerSide + 1},
-        {Handler::ChooseColorScheme, 0},
-        {Handler::ChooseColorScheme, tables::SchemeCount + 1},
-        {Handler::BoardClicked, BoardWidth, 200},
-        {Handler::BoardClicked, 200, -1},
+        {Command::RedPieceClicked, 0},
+        {Command::RedPieceClicked, PiecesPerSide + 1},
+        {Command::ChooseColorScheme, 0},
+        {Command::ChooseColorScheme, tables::SchemeCount + 1},
+        {Command::BoardClicked, BoardWidth, 200},
+        {Command::BoardClicked, 200, -1},
     };
     for (const auto& event : outside) {
         layout::RunEvent(game, event);
-        EXPECT_EQ(snapshot(), before)
-            << layout::CommandOf(event.Kind)->ScriptWord << " " << event.A;
+        EXPECT_EQ(snapshot(), before) << layout::RowOf(event.What)->ScriptWord << " " << event.A;
     }
 }
 

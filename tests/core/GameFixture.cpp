@@ -3,7 +3,7 @@
 
 #include "GameInvariant.h"
 #include "GameStateFields.h"
-#include "layout/Handlers.h"
+#include "layout/ControlCommands.h"
 
 namespace tarvex::testing {
 
@@ -56,7 +56,7 @@ void GameFixture::MoveRed(std::int32_t piece, Cell to) {
 
 void GameFixture::RunControl(std::string_view name) {
     const layout::WindowEvent event = layout::EventOf(name);
-    ASSERT_NE(event.Kind, layout::Handler::None) << name << " runs nothing";
+    ASSERT_NE(event.What, layout::Command::None) << name << " runs nothing";
     layout::RunEvent(game, event);
 }
 

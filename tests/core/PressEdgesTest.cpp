@@ -12,7 +12,7 @@
 namespace tarvex::layout {
 // Failures name the event as the driver spells it: "select 1", "click 215 199".
 static void PrintTo(const WindowEvent& event, std::ostream* os) {
-    const CommandRow* row = CommandOf(event.Kind);
+    const CommandRow* row = RowOf(event.What);
     if (row == nullptr)
         *os << "nothing";
     else if (row->Arguments == 1)
@@ -25,7 +25,7 @@ static void PrintTo(const WindowEvent& event, std::ostream* os) {
 namespace tarvex::testing {
 namespace {
 
-using layout::Handler;
+using layout::Command;
 using layout::WindowEvent;
 
 // A picture on a cell covers 35 x 35 board pixels from the cell's corner
@@ -69,11 +69,11 @@ struct PictureCase {
     WindowEvent OnPicture;
 };
 const PictureCase Pictures[] = {
-    {"red knight 1", RedImageOf(1), {6, 6}, {Handler::RedPieceClicked, 1, 0}},
+    {"red knight 1", RedImageOf(1), {6, 6}, {Command::RedPieceClicked, 1, 0}},
     {"red knight 12 in the bottom-right corner",
      RedImageOf(12),
      {11, 11},
-     {Handler::RedPieceClicked, 12, 0}},
+     {Command::RedPieceClicked, 12, 0}},
     {"a green knight", FirstGreenImage, {6, 6}, {}},
     {"a green knight in the top-left corner", LastGreenImage, {2, 2}, {}},
     {"the column mark", ColumnMarkImage, {5, 3}, {}},
@@ -102,7 +102,7 @@ TEST_F(PressEdges, APictureOwnsItsEdgesAndTheBoardThePixelsBeyondThem) {
         for (const EdgePoint& p : EdgePoints) {
             const std::int32_t x = left + p.DX, y = top + p.DY;
             const WindowEvent expected =
-                p.OnPicture ? picture.OnPicture : WindowEvent{Handler::BoardClicked, x, y};
+                p.OnPicture ? picture.OnPicture : WindowEvent{Command::BoardClicked, x, y};
             EXPECT_EQ(board::PressAt(game, x, y), expected)
                 << picture.Name << ", " << p.Where << " (" << x << ", " << y << ")";
         }
@@ -128,11 +128,11 @@ TEST_F(PressEdges, NoRedKnightEntersTheCellOfAShownMark) {
     const auto tryMove = [this](Cell from, std::int32_t x, std::int32_t y) {
         const WindowEvent select =
             board::PressAt(game, CellLeftOf(from.Col) + 17, CellTopOf(from.Row) + 17);
-        if (select != WindowEvent{Handler::RedPieceClicked, 1, 0})
+        if (select != WindowEvent{Command::RedPieceClicked, 1, 0})
             return false;
         layout::RunEvent(game, select);
         const WindowEvent press = board::PressAt(game, x, y);
-        if (press != WindowEvent{Handler::BoardClicked, x, y})
+        if (press != WindowEvent{Command::BoardClicked, x, y})
             return false;
         layout::RunEvent(game, press);
         return true;

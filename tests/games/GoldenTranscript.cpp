@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GoldenTranscript.h"
 
-#include "Command.h"
+#include "ScriptLine.h"
 #include "Simulator.h"
 #include "StateSnapshot.h"
 
@@ -177,8 +177,8 @@ std::vector<std::string> RecordTranscript(const std::string& game, const std::st
     std::istringstream in(script);
     int event = 0;
     for (std::string line; std::getline(in, line);) {
-        const auto parsed = sim::ParseCommand(line);
-        if (parsed.Ok && parsed.Ok->What == sim::Command::Kind::Skip)
+        const auto parsed = sim::ParseScriptLine(line);
+        if (parsed.Ok && parsed.Ok->What == sim::ScriptLine::Kind::Skip)
             continue;
         const std::size_t printed = out.str().size();
         if (!simulator.RunLine(line)) {

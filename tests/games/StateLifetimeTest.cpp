@@ -3,11 +3,11 @@
 // with noise before every call plays on exactly as one left alone, through
 // every golden game (which together reach every row of the computer's tables)
 // and through random games that also use the menus, the modes and the dialog.
-#include "Command.h"
 #include "GameStateFields.h"
 #include "GoldenGames.h"
 #include "RandomPlayer.h"
 #include "RecordingHost.h"
+#include "ScriptLine.h"
 #include "layout/WindowEvents.h"
 
 #include <gtest/gtest.h>
@@ -115,9 +115,9 @@ TEST(StateLifetimes, ScratchFieldsMayHoldAnythingBetweenTheGoldenGamesEvents) {
         std::int32_t number = 0;
         for (const auto& line : games::ReadLines(game.Script)) {
             ++number;
-            const auto parsed = sim::ParseCommand(line);
+            const auto parsed = sim::ParseScriptLine(line);
             ASSERT_TRUE(parsed.Ok) << game.Name << " line " << number;
-            if (parsed.Ok->What == sim::Command::Kind::Event) {
+            if (parsed.Ok->What == sim::ScriptLine::Kind::Event) {
                 ASSERT_EQ(twin.Play(parsed.Ok->Event), "")
                     << game.Name << " line " << number << ": " << line;
             }

@@ -25,7 +25,7 @@
 #include "QuietHost.h"
 #include "RecordingHost.h"
 #include "TurnRows.h"
-#include "layout/Handlers.h"
+#include "layout/ControlCommands.h"
 #include "layout/WindowEvents.h"
 #include "tables/AdvanceCandidates.h"
 #include "tables/CornerMoves.h"
@@ -329,7 +329,7 @@ void PlayLine(Game& game, const std::string& line) {
     std::int32_t b = 0;
     words >> word >> a >> b;
     if (const layout::CommandRow* row = layout::CommandSpelled(word))
-        layout::RunHandler(game, row->Command, a, b);
+        layout::RunCommand(game, row->Id, a, b);
 }
 
 // A new game as tarvex-sim starts it, then the prefix.

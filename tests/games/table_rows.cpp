@@ -14,7 +14,7 @@
 // missing or new is named and the run fails.
 
 #include "CellState.h"
-#include "Command.h"
+#include "ScriptLine.h"
 #include "Simulator.h"
 #include "TurnRows.h"
 
@@ -128,14 +128,14 @@ bool PlayScript(const std::string& path, Script& s) {
     Marks marks;
     bool newSinceSelection = false;
     for (std::string line; std::getline(file, line);) {
-        const auto parsed = sim::ParseCommand(line);
-        using layout::Handler;
-        const bool windowEvent = parsed.Ok && parsed.Ok->What == sim::Command::Kind::Event;
-        const Handler kind = windowEvent ? parsed.Ok->Event.Kind : Handler::None;
+        const auto parsed = sim::ParseScriptLine(line);
+        using layout::Command;
+        const bool windowEvent = parsed.Ok && parsed.Ok->What == sim::ScriptLine::Kind::Event;
+        const Command kind = windowEvent ? parsed.Ok->Event.What : Command::None;
         const Game& state = simulator.State();
-        const bool turn = kind == Handler::TimerTicked && state.Timer1.Enabled;
+        const bool turn = kind == Command::TimerTicked && state.Timer1.Enabled;
         // Copies of the game (with its board bitmap) only where they are read.
-        const bool click = kind == Handler::BoardClicked;
+        const bool click = kind == Command::BoardClicked;
         std::optional<Game> earlier;
         if (turn || click)
             earlier.emplace(state);
@@ -144,16 +144,16 @@ bool PlayScript(const std::string& path, Script& s) {
             return false;
         if (!parsed.Ok)
             continue;
-        if (kind == Handler::RedPieceClicked)
+        if (kind == Command::RedPieceClicked)
             newSinceSelection = false;
-        if (kind == Handler::StartNewGame)
+        if (kind == Command::StartNewGame)
             newSinceSelection = true;
-        if (kind == Handler::ChooseColorScheme) {
+        if (kind == Command::ChooseColorScheme) {
             ++s.Rows[{"color", std::to_string(state.ChosenColor)}];
             if (state.MoveCount > 0 && state.GameOver == 0)
                 ++s.Rows[{"color", "mid-game"}];
         }
-        if (kind == Handler::BoardClicked) {
+        if (kind == Command::BoardClicked) {
             const std::string refusal = Refusal(before, state, newSinceSelection);
             if (!refusal.empty())
                 ++s.Rows[{"refused", refusal}];

@@ -7,7 +7,7 @@
 namespace tarvex::random {
 
 using events::Event;
-using layout::Handler;
+using layout::Command;
 
 RandomPlayer::RandomPlayer(std::uint64_t seed, const Mix& mix) : Rng(seed), Weights(mix) {
     WeightSum = mix.Move + mix.Click + mix.Select + mix.Tick + mix.Mode + mix.Color + mix.Activate +
@@ -28,10 +28,10 @@ Event RandomPlayer::Next(const Game& game) {
     if (Queue.empty() && Pending == Step::TargetClick) {
         if (LooksLeft > 0 && !SeesGoodTarget(game)) {
             --LooksLeft;
-            return {Handler::RedPieceClicked, ChoosePiece(game)};
+            return {Command::RedPieceClicked, ChoosePiece(game)};
         }
         Pending = Step::None;
-        Queue.push_back({Handler::TimerTicked});
+        Queue.push_back({Command::TimerTicked});
         return TargetClick(game);
     }
     if (Queue.empty()) {
@@ -50,11 +50,11 @@ Event RandomPlayer::Next(const Game& game) {
 }
 
 void RandomPlayer::StartGame() {
-    Queue.push_back({Handler::StartNewGame});
+    Queue.push_back({Command::StartNewGame});
     if (Rng.OneIn(4))
         Queue.push_back(AnyScheme());
     if (Rng.OneIn(2))
-        Queue.push_back({Rng.OneIn(2) ? Handler::SetObstacleMode : Handler::SetUsualMode});
+        Queue.push_back({Rng.OneIn(2) ? Command::SetObstacleMode : Command::SetUsualMode});
     Drive = Rng.Below(16) < Weights.ThinkingOf16 ? Thinking : Rng.Below(Thinking);
     GameLength = Rng.OneIn(Weights.CutOneIn) ? 1 + Rng.Below(MaxGameEvents) : MaxGameEvents;
     AfterResult = Rng.Below(4);
@@ -74,34 +74,34 @@ void RandomPlayer::ChooseStep(const Game& game) {
     if (pick < Weights.Move && Drive == Thinking) {
         const auto move =
             Thinker.Best(game, 1 + static_cast<std::int32_t>(Rng.Below(PiecesPerSide)));
-        Queue.push_back({Handler::TimerTicked});
+        Queue.push_back({Command::TimerTicked});
         if (move.Piece == 0) {
             Queue.push_back(ClickAnywhere());
         } else {
             Queue.push_back(ClickInCell(game, move.To));
-            Queue.push_back({Handler::RedPieceClicked, move.Piece});
+            Queue.push_back({Command::RedPieceClicked, move.Piece});
         }
     } else if (take(Weights.Move)) {
-        Queue.push_back({Handler::RedPieceClicked, ChoosePiece(game)});
+        Queue.push_back({Command::RedPieceClicked, ChoosePiece(game)});
         Pending = Step::TargetClick;
         LooksLeft = Drive > 0 ? Drive - 1 : 0;
     } else if (take(Weights.Click)) {
         if (!Rng.OneIn(4))
-            Queue.push_back({Handler::TimerTicked});
+            Queue.push_back({Command::TimerTicked});
         Queue.push_back(ClickAnywhere());
     } else if (take(Weights.Select)) {
         Queue.push_back(
-            {Handler::RedPieceClicked, 1 + static_cast<std::int32_t>(Rng.Below(PiecesPerSide))});
+            {Command::RedPieceClicked, 1 + static_cast<std::int32_t>(Rng.Below(PiecesPerSide))});
     } else if (take(Weights.Tick)) {
-        Queue.push_back({Handler::TimerTicked});
+        Queue.push_back({Command::TimerTicked});
     } else if (take(Weights.Mode)) {
-        Queue.push_back({Rng.OneIn(2) ? Handler::SetObstacleMode : Handler::SetUsualMode});
+        Queue.push_back({Rng.OneIn(2) ? Command::SetObstacleMode : Command::SetUsualMode});
     } else if (take(Weights.Color)) {
         Queue.push_back(AnyScheme());
     } else if (take(Weights.Activate)) {
-        Queue.push_back({Handler::WindowActivated});
+        Queue.push_back({Command::WindowActivated});
     } else {
-        Queue.push_back({Rng.OneIn(2) ? Handler::ShowRules : Handler::ShowAbout});
+        Queue.push_back({Rng.OneIn(2) ? Command::ShowRules : Command::ShowAbout});
     }
 }
 
@@ -163,14 +163,14 @@ Event RandomPlayer::TargetClick(const Game& game) {
 }
 
 Event RandomPlayer::AnyScheme() {
-    return {Handler::ChooseColorScheme, 1 + static_cast<std::int32_t>(Rng.Below(
+    return {Command::ChooseColorScheme, 1 + static_cast<std::int32_t>(Rng.Below(
                                                 static_cast<std::uint32_t>(tables::SchemeCount)))};
 }
 
 Event RandomPlayer::ClickAnywhere() {
     const auto x = static_cast<std::int32_t>(Rng.Below(BoardWidth));
     const auto y = static_cast<std::int32_t>(Rng.Below(BoardHeight));
-    return {Handler::BoardClicked, x, y};
+    return {Command::BoardClicked, x, y};
 }
 
 // A point of the cell's window, which runs strictly between CellLeft and
@@ -178,7 +178,7 @@ Event RandomPlayer::ClickAnywhere() {
 Event RandomPlayer::ClickInCell(const Game& game, Cell cell) {
     const std::int32_t x = game.CellLeft[cell] + 1 + static_cast<std::int32_t>(Rng.Below(38));
     const std::int32_t y = game.CellTop[cell] + 1 + static_cast<std::int32_t>(Rng.Below(38));
-    return {Handler::BoardClicked, x, y};
+    return {Command::BoardClicked, x, y};
 }
 
 } // namespace tarvex::random

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Simulator.h"
-#include "Command.h"
+#include "ScriptLine.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

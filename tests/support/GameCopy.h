@@ -13,10 +13,15 @@ namespace tarvex::check {
 // reads a scratch field before it sets it).
 inline void CopyPersistent(const GameState& from, GameState& to) {
     for (const auto& field : StateFields) {
-        if (field.Life == Lifetime::Persistent)
-            std::ranges::copy(field.Values(from), field.Values(to).begin());
-        else
-            std::ranges::fill(field.Values(to), 0);
+        // Iterators rather than ranges: the page's compiler has no
+        // std::ranges algorithms yet.
+        const auto values = field.Values(to);
+        if (field.Life == Lifetime::Persistent) {
+            const auto given = field.Values(from);
+            std::copy(given.begin(), given.end(), values.begin());
+        } else {
+            std::fill(values.begin(), values.end(), 0);
+        }
     }
 }
 

@@ -14,11 +14,11 @@ void PlayEvent(Game& game, const Event& event) {
 
 namespace {
 // The captions of the menus down to the item that runs `kind`: "Info > Help".
-std::string MenuPath(layout::Handler kind) {
+std::string MenuPath(layout::Command kind) {
     std::string path;
     std::string_view name;
     for (const auto& item : layout::MainMenu)
-        if (item.OnClick == kind)
+        if (item.Runs == kind)
             name = item.Name;
     while (!name.empty()) {
         const layout::MenuItem* found = nullptr;
@@ -36,11 +36,11 @@ std::string MenuPath(layout::Handler kind) {
 } // namespace
 
 std::string DescribeEvent(const Event& event) {
-    const layout::CommandRow* row = layout::CommandOf(event.Kind);
+    const layout::CommandRow* row = layout::RowOf(event.What);
     if (row == nullptr)
         return "#";
     if (row->ScriptWord.empty())
-        return "# " + MenuPath(event.Kind) + " (no tarvex-sim command; changes no game state)";
+        return "# " + MenuPath(event.What) + " (no tarvex-sim command; changes no game state)";
     std::string line(row->ScriptWord);
     if (row->Arguments >= 1)
         line += " " + std::to_string(event.A);

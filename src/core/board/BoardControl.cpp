@@ -11,7 +11,7 @@ namespace tarvex::board {
 
 BoardChanges BoardControl::Run(const layout::WindowEvent& event) {
     // The window's timer fires once for each start: its tick has spent it.
-    if (event.Kind == layout::Handler::TimerTicked)
+    if (event.What == layout::Command::TimerTicked)
         TimerRunning = false;
     return Changed(Words.Run(TheGame, event));
 }
@@ -80,7 +80,7 @@ BoardChanges BoardControl::FocusOut() {
 }
 
 BoardChanges BoardControl::BeforeResult() {
-    return Changed(Words.Tell(TheGame, layout::Handler::TimerTicked));
+    return Changed(Words.Tell(TheGame, layout::Command::TimerTicked));
 }
 
 std::optional<Cell> BoardControl::Frame() const {

@@ -14,11 +14,11 @@ layout::WindowEvent PressAt(const Game& game, std::int32_t x, std::int32_t y) {
         ImageAt(layout::MainControls, game.Image, x + BoardLeft, y + BoardTop);
     if (row == nullptr)
         return {};
-    if (row->Event == layout::Handler::BoardClicked)
-        return {row->Event, x, y};
-    if (row->Event == layout::Handler::None)
+    if (row->Runs == layout::Command::BoardClicked)
+        return {row->Runs, x, y};
+    if (row->Runs == layout::Command::None)
         return {};
-    return {row->Event, RedPieceOf(row->ImageNumber), 0};
+    return {row->Runs, RedPieceOf(row->ImageNumber), 0};
 }
 
 Cell CursorMoved(Cell at, BoardKey key) {

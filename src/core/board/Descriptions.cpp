@@ -27,14 +27,14 @@ std::optional<Cell> SelectedKnightCell(const Game& game) {
     const std::int32_t image = RedImageOf(piece);
     const auto cell = CellOfImage(game.Image[static_cast<std::size_t>(image)]);
     if (!cell || PressAt(game, CellMiddleX(*cell), CellMiddleY(*cell)) !=
-                     layout::WindowEvent{layout::Handler::RedPieceClicked, piece, 0})
+                     layout::WindowEvent{layout::Command::RedPieceClicked, piece, 0})
         return std::nullopt;
     return cell;
 }
 
 std::string DescribeCell(const Game& game, Cell cell) {
     const layout::WindowEvent press = PressAt(game, CellMiddleX(cell), CellMiddleY(cell));
-    if (press.Kind == layout::Handler::RedPieceClicked) {
+    if (press.What == layout::Command::RedPieceClicked) {
         const std::int32_t piece = press.A;
         std::string text = "red knight ";
         text += std::to_string(piece);
@@ -42,7 +42,7 @@ std::string DescribeCell(const Game& game, Cell cell) {
             text += ", selected";
         return text;
     }
-    if (press.Kind == layout::Handler::BoardClicked)
+    if (press.What == layout::Command::BoardClicked)
         return "empty";
     for (std::int32_t n = ColumnMarkImage; n <= RowMarkImage; ++n)
         if (game.Image[static_cast<std::size_t>(n)] == PieceImageOn(cell))

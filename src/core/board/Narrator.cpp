@@ -55,11 +55,11 @@ std::string RedKnight(std::int32_t piece) {
     return "Red knight " + std::to_string(piece);
 }
 
-// The caption of the menu item that runs `handler`: the mode's name as the
+// The caption of the menu item that runs `command`: the mode's name as the
 // menu shows it.
-std::string_view CaptionOf(layout::Handler handler) {
+std::string_view CaptionOf(layout::Command command) {
     for (const auto& item : layout::MainMenu)
-        if (item.OnClick == handler)
+        if (item.Runs == command)
             return item.Caption;
     return {};
 }
@@ -122,33 +122,33 @@ Narrator::Told Narrator::Of(const Game& game) {
 
 std::string Narrator::Run(Game& game, const layout::WindowEvent& event) {
     layout::RunEvent(game, event);
-    return Tell(game, event.Kind);
+    return Tell(game, event.What);
 }
 
-std::string Narrator::Tell(const Game& now, layout::Handler ran) {
+std::string Narrator::Tell(const Game& now, layout::Command ran) {
     const Told before = Last;
     Last = Of(now);
     Words words;
-    using layout::Handler;
+    using layout::Command;
     switch (ran) {
-    case Handler::StartNewGame:
+    case Command::StartNewGame:
         words.Say({"New game: every knight on its start square."});
         break;
-    case Handler::SetObstacleMode:
-    case Handler::SetUsualMode:
+    case Command::SetObstacleMode:
+    case Command::SetUsualMode:
         words.Say({CaptionOf(ran), " mode is on."});
         break;
-    case Handler::ChooseColorScheme:
+    case Command::ChooseColorScheme:
         if (const auto* scheme = tables::SchemeNumbered(now.ChosenColor))
             words.Say({"The board is ", scheme->Caption, "."});
         break;
-    case Handler::RedPieceClicked:
+    case Command::RedPieceClicked:
         words.Say({RedKnight(now.SelectedPiece), " selected."});
         break;
-    case Handler::BoardClicked:
+    case Command::BoardClicked:
         TellBoardPress(words, now, before.Selected, before.SelectedPiece, before.Image);
         break;
-    case Handler::TimerTicked:
+    case Command::TimerTicked:
         TellComputerTurn(words, now, before.Image, before.TimerEnabled && !Last.TimerEnabled);
         break;
     default:

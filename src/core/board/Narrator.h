@@ -42,7 +42,7 @@ class Narrator {
   public:
     // `ran` is the command that has just run; empty when nothing is worth
     // saying.
-    std::string Tell(const Game& now, layout::Handler ran);
+    std::string Tell(const Game& now, layout::Command ran);
 
     // The one way a window runs a command of a player: a button, a menu item,
     // the timer, the window's activation or the board control's press. Runs

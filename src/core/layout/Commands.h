@@ -26,7 +26,7 @@ struct ArgumentRange {
 // these from their controls (the layout tables name the command of each);
 // the driver, the fuzzers and the random player run them by the same rows.
 struct CommandRow {
-    Handler Command = Handler::None;
+    Command Id = Command::None;
     void (*Run)(Game& game, std::int32_t a, std::int32_t b) = nullptr;
     std::string_view ScriptWord = {}; // empty: the driver has no such command
     std::int32_t Arguments = 0;       // 0, 1 (A) or 2 (A and B)
@@ -34,45 +34,45 @@ struct CommandRow {
     ArgumentRange B = {};
 };
 
-// In the order of Handler, None aside.
+// In the order of Command, None aside.
 // clang-format off
 inline constexpr auto Commands = std::to_array<CommandRow>({
     // The main window is built: the counters and the mode.
-    {.Command = Handler::WindowCreated, .Run = [](Game& g, std::int32_t, std::int32_t) { g.WindowCreated(); }},
+    {.Id = Command::WindowCreated, .Run = [](Game& g, std::int32_t, std::int32_t) { g.WindowCreated(); }},
     // It becomes active: hides the information dialog; the first time starts a game.
-    {.Command = Handler::WindowActivated, .Run = [](Game& g, std::int32_t, std::int32_t) { g.WindowActivated(); }, .ScriptWord = "activate"},
-    {.Command = Handler::StartNewGame, .Run = [](Game& g, std::int32_t, std::int32_t) { g.StartNewGame(); }, .ScriptWord = "new"},
-    {.Command = Handler::ExitProgram, .Run = [](Game& g, std::int32_t, std::int32_t) { g.ExitProgram(); }},
-    {.Command = Handler::SetObstacleMode, .Run = [](Game& g, std::int32_t, std::int32_t) { g.SetObstacleMode(); }, .ScriptWord = "obstacle"},
-    {.Command = Handler::SetUsualMode, .Run = [](Game& g, std::int32_t, std::int32_t) { g.SetUsualMode(); }, .ScriptWord = "usual"},
+    {.Id = Command::WindowActivated, .Run = [](Game& g, std::int32_t, std::int32_t) { g.WindowActivated(); }, .ScriptWord = "activate"},
+    {.Id = Command::StartNewGame, .Run = [](Game& g, std::int32_t, std::int32_t) { g.StartNewGame(); }, .ScriptWord = "new"},
+    {.Id = Command::ExitProgram, .Run = [](Game& g, std::int32_t, std::int32_t) { g.ExitProgram(); }},
+    {.Id = Command::SetObstacleMode, .Run = [](Game& g, std::int32_t, std::int32_t) { g.SetObstacleMode(); }, .ScriptWord = "obstacle"},
+    {.Id = Command::SetUsualMode, .Run = [](Game& g, std::int32_t, std::int32_t) { g.SetUsualMode(); }, .ScriptWord = "usual"},
     // A: the scheme's number.
-    {.Command = Handler::ChooseColorScheme, .Run = [](Game& g, std::int32_t scheme, std::int32_t) { g.ChooseColorScheme(scheme); }, .ScriptWord = "color", .Arguments = 1, .A = {1, tables::SchemeCount}},
-    {.Command = Handler::ShowRules, .Run = [](Game& g, std::int32_t, std::int32_t) { g.ShowRules(); }},
-    {.Command = Handler::ShowAbout, .Run = [](Game& g, std::int32_t, std::int32_t) { g.ShowAbout(); }},
+    {.Id = Command::ChooseColorScheme, .Run = [](Game& g, std::int32_t scheme, std::int32_t) { g.ChooseColorScheme(scheme); }, .ScriptWord = "color", .Arguments = 1, .A = {1, tables::SchemeCount}},
+    {.Id = Command::ShowRules, .Run = [](Game& g, std::int32_t, std::int32_t) { g.ShowRules(); }},
+    {.Id = Command::ShowAbout, .Run = [](Game& g, std::int32_t, std::int32_t) { g.ShowAbout(); }},
     // A press on the board where no picture is, at its board pixel (A, B).
-    {.Command = Handler::BoardClicked, .Run = [](Game& g, std::int32_t x, std::int32_t y) { g.BoardClicked(x, y); }, .ScriptWord = "click", .Arguments = 2, .A = {0, BoardWidth - 1}, .B = {0, BoardHeight - 1}},
+    {.Id = Command::BoardClicked, .Run = [](Game& g, std::int32_t x, std::int32_t y) { g.BoardClicked(x, y); }, .ScriptWord = "click", .Arguments = 2, .A = {0, BoardWidth - 1}, .B = {0, BoardHeight - 1}},
     // A press on red piece A.
-    {.Command = Handler::RedPieceClicked, .Run = [](Game& g, std::int32_t piece, std::int32_t) { g.RedPieceClicked(piece); }, .ScriptWord = "select", .Arguments = 1, .A = {1, PiecesPerSide}},
+    {.Id = Command::RedPieceClicked, .Run = [](Game& g, std::int32_t piece, std::int32_t) { g.RedPieceClicked(piece); }, .ScriptWord = "select", .Arguments = 1, .A = {1, PiecesPerSide}},
     // A tick of the window's timer reaches the game only while its Timer1 is
     // enabled: the window's timer mirrors it, and a tick that was already
     // queued when the game disabled it is dropped.
-    {.Command = Handler::TimerTicked, .Run = [](Game& g, std::int32_t, std::int32_t) { if (g.Timer1.Enabled) g.TimerTicked(); }, .ScriptWord = "tick"},
+    {.Id = Command::TimerTicked, .Run = [](Game& g, std::int32_t, std::int32_t) { if (g.Timer1.Enabled) g.TimerTicked(); }, .ScriptWord = "tick"},
     // The information dialog's Exit button: the window's own business.
-    {.Command = Handler::CloseInfoDialog, .Run = [](Game&, std::int32_t, std::int32_t) {}},
+    {.Id = Command::CloseInfoDialog, .Run = [](Game&, std::int32_t, std::int32_t) {}},
 });
 // clang-format on
 
-constexpr bool CommandsInHandlerOrder() {
+constexpr bool CommandsInOrder() {
     for (std::size_t i = 0; i < Commands.size(); ++i)
-        if (static_cast<std::size_t>(Commands[i].Command) != i + 1)
+        if (static_cast<std::size_t>(Commands[i].Id) != i + 1)
             return false;
-    return static_cast<std::size_t>(Handler::CloseInfoDialog) == Commands.size();
+    return static_cast<std::size_t>(Command::CloseInfoDialog) == Commands.size();
 }
-static_assert(CommandsInHandlerOrder());
+static_assert(CommandsInOrder());
 
 // The row of a command; nullptr for None.
-constexpr const CommandRow* CommandOf(Handler handler) {
-    const auto i = static_cast<std::size_t>(handler);
+constexpr const CommandRow* RowOf(Command command) {
+    const auto i = static_cast<std::size_t>(command);
     return i >= 1 && i <= Commands.size() ? &Commands[i - 1] : nullptr;
 }
 

@@ -33,7 +33,7 @@ inline constexpr auto InfoControls = std::to_array<Control>({
     {.Name = "Label1", .Kind = ControlKind::Label, .Left = 368, .Top = 72, .Width = 109, .Height = 13, .Caption = "A race of knights", .Bold = true},
     {.Name = "Label2", .Kind = ControlKind::Label, .Left = 376, .Top = 96, .Width = 91, .Height = 13, .Caption = "Red to green", .Bold = true},
     {.Name = "Label3", .Kind = ControlKind::Label, .Left = 376, .Top = 120, .Width = 97, .Height = 13, .Caption = "Green to red", .Bold = true},
-    {.Name = "Button1", .Kind = ControlKind::Button, .Left = 384, .Top = 368, .Width = 75, .Height = 25, .Caption = "Exit", .Event = Handler::CloseInfoDialog, .TabOrder = 1},
+    {.Name = "Button1", .Kind = ControlKind::Button, .Left = 384, .Top = 368, .Width = 75, .Height = 25, .Caption = "Exit", .Runs = Command::CloseInfoDialog, .TabOrder = 1},
 });
 // clang-format on
 

@@ -9,9 +9,9 @@
 
 namespace tarvex::layout {
 
-// What a control's event runs. The main window's handlers call into the game
-// (RunHandler in Handlers.h); CloseInfoDialog hides the information dialog.
-enum class Handler {
+// What a control runs: the commands of the main window, which call into the game
+// (RunCommand in ControlCommands.h); CloseInfoDialog hides the information dialog.
+enum class Command {
     None,
     WindowCreated,
     WindowActivated,
@@ -79,7 +79,7 @@ struct Control {
     std::int32_t Width = 0;
     std::int32_t Height = 0;
     std::string_view Caption = {};
-    Handler Event = Handler::None; // OnClick, OnMouseDown or OnTimer
+    Command Runs = Command::None; // on a click, a mouse press or the timer's tick
     // Images of the main window: Image<ImageNumber>. When PlacedByGame, Left
     // and Top come from the game's Image[ImageNumber] and Visible with them.
     std::int32_t ImageNumber = 0;
@@ -124,8 +124,8 @@ struct Window {
     Font WindowFont = {};
     bool Centred = true;
     bool VisibleAtCreation = false;
-    Handler OnCreate = Handler::None;   // once, when the window is built
-    Handler OnActivate = Handler::None; // each time it becomes the active window
+    Command OnCreate = Command::None;   // once, when the window is built
+    Command OnActivate = Command::None; // each time it becomes the active window
 };
 
 // One item of a menu bar. Items come in menu order; Parent is the item that
@@ -134,8 +134,8 @@ struct MenuItem {
     std::string_view Name = {};
     std::string_view Caption = {};
     std::string_view Parent = {};
-    Handler OnClick = Handler::None;
-    std::int32_t Argument = 0; // what OnClick is given: the colour scheme's number
+    Command Runs = Command::None; // on a click
+    std::int32_t Argument = 0;    // what it is given: the colour scheme's number
 };
 
 } // namespace tarvex::layout

@@ -35,8 +35,8 @@ inline constexpr Window MainWindow{
     .WindowFont = WindowFont,
     .Centred = true,
     .VisibleAtCreation = false,
-    .OnCreate = Handler::WindowCreated,
-    .OnActivate = Handler::WindowActivated,
+    .OnCreate = Command::WindowCreated,
+    .OnActivate = Command::WindowActivated,
 };
 
 // The frame the main window's outer size was laid out with: sizing borders of
@@ -53,7 +53,7 @@ inline constexpr std::int32_t MainContentHeight =
 // the pieces lie above the board and the crossed-out marks above the pieces.
 // clang-format off
 inline constexpr auto MainControls = std::to_array<Control>({
-    {.Name = "Image1", .Kind = ControlKind::Image, .Left = 8, .Top = 32, .Width = 435, .Height = 441, .Event = Handler::BoardClicked, .ImageNumber = 1, .Picture = PictureKind::Board},
+    {.Name = "Image1", .Kind = ControlKind::Image, .Left = 8, .Top = 32, .Width = 435, .Height = 441, .Runs = Command::BoardClicked, .ImageNumber = 1, .Picture = PictureKind::Board},
     {.Name = "Image2", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 2, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
     {.Name = "Image3", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 3, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
     {.Name = "Image4", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 4, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
@@ -66,31 +66,31 @@ inline constexpr auto MainControls = std::to_array<Control>({
     {.Name = "Image11", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 11, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
     {.Name = "Image12", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 12, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
     {.Name = "Image13", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 13, .PlacedByGame = true, .Picture = PictureKind::GreenKnight, .Transparent = true},
-    {.Name = "Image14", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceClicked, .ImageNumber = 14, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
-    {.Name = "Image15", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceClicked, .ImageNumber = 15, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
-    {.Name = "Image16", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceClicked, .ImageNumber = 16, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
-    {.Name = "Image17", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceClicked, .ImageNumber = 17, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
-    {.Name = "Image18", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceClicked, .ImageNumber = 18, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
-    {.Name = "Image19", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceClicked, .ImageNumber = 19, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
-    {.Name = "Image20", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceClicked, .ImageNumber = 20, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
-    {.Name = "Image21", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceClicked, .ImageNumber = 21, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
-    {.Name = "Image22", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceClicked, .ImageNumber = 22, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
-    {.Name = "Image23", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceClicked, .ImageNumber = 23, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
-    {.Name = "Image24", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceClicked, .ImageNumber = 24, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
-    {.Name = "Image25", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Event = Handler::RedPieceClicked, .ImageNumber = 25, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image14", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Runs = Command::RedPieceClicked, .ImageNumber = 14, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image15", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Runs = Command::RedPieceClicked, .ImageNumber = 15, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image16", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Runs = Command::RedPieceClicked, .ImageNumber = 16, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image17", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Runs = Command::RedPieceClicked, .ImageNumber = 17, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image18", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Runs = Command::RedPieceClicked, .ImageNumber = 18, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image19", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Runs = Command::RedPieceClicked, .ImageNumber = 19, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image20", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Runs = Command::RedPieceClicked, .ImageNumber = 20, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image21", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Runs = Command::RedPieceClicked, .ImageNumber = 21, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image22", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Runs = Command::RedPieceClicked, .ImageNumber = 22, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image23", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Runs = Command::RedPieceClicked, .ImageNumber = 23, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image24", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Runs = Command::RedPieceClicked, .ImageNumber = 24, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
+    {.Name = "Image25", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Runs = Command::RedPieceClicked, .ImageNumber = 25, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
     {.Name = "Image26", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 26, .PlacedByGame = true, .Picture = PictureKind::Mark, .Transparent = true},
     {.Name = "Image27", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 27, .PlacedByGame = true, .Picture = PictureKind::Mark, .Transparent = true},
-    {.Name = "Button1", .Kind = ControlKind::Button, .Left = 456, .Top = 40, .Width = 75, .Height = 25, .Caption = "New", .Event = Handler::StartNewGame, .TabOrder = 0},
+    {.Name = "Button1", .Kind = ControlKind::Button, .Left = 456, .Top = 40, .Width = 75, .Height = 25, .Caption = "New", .Runs = Command::StartNewGame, .TabOrder = 0},
     {.Name = "Label2", .Kind = ControlKind::Label, .Left = 456, .Top = 96, .Width = 82, .Height = 13, .Caption = "You have won", .Bold = true},
     {.Name = "Edit1", .Kind = ControlKind::Edit, .Left = 456, .Top = 114, .Width = 81, .Height = 28, .OwnFont = &CounterFont, .Background = clTeal, .Anchors = AnchorRight, .TabOrder = 2},
     {.Name = "Label3", .Kind = ControlKind::Label, .Left = 456, .Top = 144, .Width = 79, .Height = 13, .Caption = "You have lost", .Bold = true},
     {.Name = "Edit2", .Kind = ControlKind::Edit, .Left = 456, .Top = 160, .Width = 81, .Height = 28, .OwnFont = &CounterFont, .Background = clTeal, .TabOrder = 3},
     {.Name = "Label1", .Kind = ControlKind::Label, .Left = 456, .Top = 192, .Width = 77, .Height = 13, .Caption = "It was a draw", .Bold = true},
     {.Name = "Edit3", .Kind = ControlKind::Edit, .Left = 456, .Top = 208, .Width = 81, .Height = 28, .OwnFont = &CounterFont, .Background = clTeal, .TabOrder = 6},
-    {.Name = "Button3", .Kind = ControlKind::Button, .Left = 456, .Top = 288, .Width = 75, .Height = 25, .Caption = "Obstacle", .Event = Handler::SetObstacleMode, .TabOrder = 4},
-    {.Name = "Button4", .Kind = ControlKind::Button, .Left = 456, .Top = 320, .Width = 75, .Height = 25, .Caption = "Usual", .Event = Handler::SetUsualMode, .TabOrder = 5},
-    {.Name = "Button2", .Kind = ControlKind::Button, .Left = 456, .Top = 400, .Width = 75, .Height = 25, .Caption = "Exit", .Event = Handler::ExitProgram, .TabOrder = 1},
-    {.Name = "Timer1", .Kind = ControlKind::Timer, .Event = Handler::TimerTicked, .Interval = Timer1Interval, .Enabled = false},
+    {.Name = "Button3", .Kind = ControlKind::Button, .Left = 456, .Top = 288, .Width = 75, .Height = 25, .Caption = "Obstacle", .Runs = Command::SetObstacleMode, .TabOrder = 4},
+    {.Name = "Button4", .Kind = ControlKind::Button, .Left = 456, .Top = 320, .Width = 75, .Height = 25, .Caption = "Usual", .Runs = Command::SetUsualMode, .TabOrder = 5},
+    {.Name = "Button2", .Kind = ControlKind::Button, .Left = 456, .Top = 400, .Width = 75, .Height = 25, .Caption = "Exit", .Runs = Command::ExitProgram, .TabOrder = 1},
+    {.Name = "Timer1", .Kind = ControlKind::Timer, .Runs = Command::TimerTicked, .Interval = Timer1Interval, .Enabled = false},
 });
 
 // The board image's row stands where the game has the board, and every
@@ -111,17 +111,17 @@ static_assert(ImagesWhereTheGameHasThem());
 // Info1: Help1, About1. No item has a check mark or a shortcut key.
 inline constexpr auto MenuBeforeSchemes = std::to_array<MenuItem>({
     {.Name = "Game1", .Caption = "Game"},
-    {.Name = "New1", .Caption = "New", .Parent = "Game1", .OnClick = Handler::StartNewGame},
+    {.Name = "New1", .Caption = "New", .Parent = "Game1", .Runs = Command::StartNewGame},
     {.Name = "Exit1", .Caption = "Modes", .Parent = "Game1"},
-    {.Name = "Yes1", .Caption = "Obstacle", .Parent = "Exit1", .OnClick = Handler::SetObstacleMode},
-    {.Name = "No1", .Caption = "Usual", .Parent = "Exit1", .OnClick = Handler::SetUsualMode},
+    {.Name = "Yes1", .Caption = "Obstacle", .Parent = "Exit1", .Runs = Command::SetObstacleMode},
+    {.Name = "No1", .Caption = "Usual", .Parent = "Exit1", .Runs = Command::SetUsualMode},
     {.Name = "Color1", .Caption = "Color", .Parent = "Game1"},
 });
 inline constexpr auto MenuAfterSchemes = std::to_array<MenuItem>({
-    {.Name = "Exit2", .Caption = "Exit", .Parent = "Game1", .OnClick = Handler::ExitProgram},
+    {.Name = "Exit2", .Caption = "Exit", .Parent = "Game1", .Runs = Command::ExitProgram},
     {.Name = "Info1", .Caption = "Info"},
-    {.Name = "Help1", .Caption = "Help", .Parent = "Info1", .OnClick = Handler::ShowRules},
-    {.Name = "About1", .Caption = "About", .Parent = "Info1", .OnClick = Handler::ShowAbout},
+    {.Name = "Help1", .Caption = "Help", .Parent = "Info1", .Runs = Command::ShowRules},
+    {.Name = "About1", .Caption = "About", .Parent = "Info1", .Runs = Command::ShowAbout},
 });
 // clang-format on
 
@@ -130,7 +130,7 @@ constexpr MenuItem SchemeItem(const tables::ColorScheme& scheme) {
     return {.Name = scheme.MenuName,
             .Caption = scheme.Caption,
             .Parent = "Color1",
-            .OnClick = Handler::ChooseColorScheme,
+            .Runs = Command::ChooseColorScheme,
             .Argument = scheme.BoardColor};
 }
 

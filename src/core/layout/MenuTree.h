@@ -9,7 +9,7 @@
 namespace tarvex::layout {
 
 // A menu item that other items name as their parent opens a submenu (Game,
-// Modes, Color, Info); any other item runs its handler when chosen. Items
+// Modes, Color, Info); any other item runs its command when chosen. Items
 // come in menu order, so a window builds its menu bar by walking the table
 // once and adding each item to its parent's menu.
 constexpr bool OpensSubmenu(std::span<const MenuItem> menu, const MenuItem& item) {

@@ -2,7 +2,7 @@
 #include "WindowEvents.h"
 
 #include "../ImageData.h"
-#include "Handlers.h"
+#include "ControlCommands.h"
 #include "MainWindowLayout.h"
 
 #include <string_view>
@@ -15,8 +15,8 @@ namespace {
 // piece selects itself, every colour scheme's item chooses its scheme.
 constexpr bool EveryRedPieceSelectsItself() {
     for (std::int32_t piece = 1; piece <= PiecesPerSide; ++piece)
-        if (MainControls[static_cast<std::size_t>(RedImageOf(piece) - 1)].Event !=
-            Handler::RedPieceClicked)
+        if (MainControls[static_cast<std::size_t>(RedImageOf(piece) - 1)].Runs !=
+            Command::RedPieceClicked)
             return false;
     return true;
 }
@@ -24,25 +24,25 @@ static_assert(EveryRedPieceSelectsItself());
 
 constexpr bool EverySchemeChoosesItself() {
     for (const auto& scheme : tables::ColorSchemes)
-        if (HandlerOf(scheme.MenuName) != Handler::ChooseColorScheme ||
+        if (CommandNamed(scheme.MenuName) != Command::ChooseColorScheme ||
             ArgumentOf(scheme.MenuName) != scheme.BoardColor)
             return false;
     return true;
 }
 static_assert(EverySchemeChoosesItself());
 
-static_assert(HandlerOf("Image1") == Handler::BoardClicked);
-static_assert(HandlerOf("Timer1") == Handler::TimerTicked);
+static_assert(CommandNamed("Image1") == Command::BoardClicked);
+static_assert(CommandNamed("Timer1") == Command::TimerTicked);
 
 } // namespace
 
 void RunEvent(Game& game, const WindowEvent& event) {
-    RunHandler(game, event.Kind, event.A, event.B);
+    RunCommand(game, event.What, event.A, event.B);
 }
 
 void OpenMainWindow(Game& game) {
-    RunHandler(game, MainWindow.OnCreate);
-    RunHandler(game, MainWindow.OnActivate);
+    RunCommand(game, MainWindow.OnCreate);
+    RunCommand(game, MainWindow.OnActivate);
 }
 
 } // namespace tarvex::layout

@@ -13,7 +13,7 @@ namespace tarvex::layout {
 // fuzzers' and the test tools' events are these, and so is a press on the
 // board control.
 struct WindowEvent {
-    Handler Kind = Handler::None;
+    Command What = Command::None;
     std::int32_t A = 0; // piece, x or scheme
     std::int32_t B = 0; // y
     friend constexpr bool operator==(const WindowEvent&, const WindowEvent&) = default;

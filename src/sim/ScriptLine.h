@@ -13,7 +13,7 @@ namespace tarvex::sim {
 // One line of a script: a window event, a dump, a board picture, or nothing.
 // The window's commands and their words are the core's (layout/Commands.h);
 // dump and board are the driver's own.
-struct Command {
+struct ScriptLine {
     enum class Kind {
         Skip,  // a blank line or a comment
         Event, // an event of the main window: Event
@@ -31,10 +31,10 @@ struct ParseError {
 };
 
 struct ParseResult {
-    std::optional<Command> Ok;
+    std::optional<ScriptLine> Ok;
     ParseError Error;
 };
 
-ParseResult ParseCommand(std::string_view line);
+ParseResult ParseScriptLine(std::string_view line);
 
 } // namespace tarvex::sim

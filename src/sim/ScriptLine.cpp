@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Command.h"
+#include "ScriptLine.h"
 
 #include "layout/Commands.h"
 
@@ -34,12 +34,12 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
 // a path.
 struct OwnCommand {
     std::string_view Word;
-    Command::Kind Kind;
+    ScriptLine::Kind Kind;
     bool TakesPath;
 };
 constexpr std::array<OwnCommand, 2> OwnCommands{{
-    {.Word = "dump", .Kind = Command::Kind::Dump, .TakesPath = false},
-    {.Word = "board", .Kind = Command::Kind::Board, .TakesPath = true},
+    {.Word = "dump", .Kind = ScriptLine::Kind::Dump, .TakesPath = false},
+    {.Word = "board", .Kind = ScriptLine::Kind::Board, .TakesPath = true},
 }};
 
 ParseResult Fail(std::string what) {
@@ -68,10 +68,10 @@ std::optional<std::int64_t> ParseNumber(std::string_view word) {
 
 } // namespace
 
-ParseResult ParseCommand(std::string_view line) {
+ParseResult ParseScriptLine(std::string_view line) {
     const auto words = SplitWords(line);
     if (words.empty() || words.front().front() == '#')
-        return {Command{}, {}};
+        return {ScriptLine{}, {}};
     const std::string_view word = words.front();
     for (const auto& own : OwnCommands) {
         if (own.Word != word)
@@ -81,7 +81,7 @@ ParseResult ParseCommand(std::string_view line) {
             return Fail("missing word");
         if (words.size() > wanted)
             return Fail("extra word");
-        Command command;
+        ScriptLine command;
         command.What = own.Kind;
         if (own.TakesPath)
             command.Path = std::string(words[1]);
@@ -97,9 +97,9 @@ ParseResult ParseCommand(std::string_view line) {
     if (words.size() > wanted)
         return Fail("extra word");
 
-    Command command;
-    command.What = Command::Kind::Event;
-    command.Event.Kind = row->Command;
+    ScriptLine command;
+    command.What = ScriptLine::Kind::Event;
+    command.Event.What = row->Id;
     for (std::size_t i = 0; i + 1 < wanted; ++i) {
         const auto value = ParseNumber(words[1 + i]);
         if (!value)
