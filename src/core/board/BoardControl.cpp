@@ -13,12 +13,12 @@ BoardChanges BoardControl::Run(const layout::WindowEvent& event) {
     // The window's timer fires once for each start: its tick has spent it.
     if (event.What == layout::Command::TimerTicked)
         TimerRunning = false;
-    return Changed(Words.Run(TheGame, event));
+    return Changed(TheNarrator.Run(TheGame, event));
 }
 
 BoardChanges BoardControl::Open() {
     layout::OpenMainWindow(TheGame);
-    return Changed(Words.Tell(TheGame, layout::MainWindow.OnActivate));
+    return Changed(TheNarrator.Tell(TheGame, layout::MainWindow.OnActivate));
 }
 
 BoardChanges BoardControl::Press(std::int32_t x, std::int32_t y) {
@@ -80,7 +80,7 @@ BoardChanges BoardControl::FocusOut() {
 }
 
 BoardChanges BoardControl::BeforeResult() {
-    return Changed(Words.Tell(TheGame, layout::Command::TimerTicked));
+    return Changed(TheNarrator.Tell(TheGame, layout::Command::TimerTicked));
 }
 
 std::optional<Cell> BoardControl::Frame() const {

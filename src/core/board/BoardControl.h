@@ -121,7 +121,7 @@ class BoardControl {
     static void Append(BoardChanges& to, BoardChanges more);
 
     Game& TheGame;
-    Narrator Words;
+    Narrator TheNarrator;
     Cell CursorCell = CursorStart;
     bool Focused = false;
     bool FrameShown = true; // false from a press to the next key
