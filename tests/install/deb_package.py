@@ -24,7 +24,6 @@ import desktop_lookup  # noqa: E402
 import xsession  # noqa: E402
 
 PACKAGE = "tarvex"
-TITLE = "^" + os.environ["TARVEX_TITLE"] + "$"
 SKIP = 77
 # Debian's PATH for users, from /etc/profile: games are in /usr/games.
 USER_PATH = "/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games"
@@ -55,7 +54,8 @@ def start_installed_program(command):
     try:
         env = xsession.start_xvfb()
         program = xsession.start(command, env, stderr=subprocess.PIPE, text=True)
-        windows = run(["xdotool", "search", "--sync", "--onlyvisible", "--name", TITLE],
+        title = "^" + os.environ["TARVEX_TITLE"] + "$"
+        windows = run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title],
                       env=env, timeout=30).split()
         assert windows, "no window of the installed program mapped"
         assert program.poll() is None, program.stderr.read()
