@@ -27,15 +27,8 @@ void SetChild(VARIANT* out, LONG child) {
 }
 } // namespace
 
-BoardAccessible::BoardAccessible(const BoardWindow& board) : Board(&board) {
-    CreateStdAccessibleObject(board.Handle(), OBJID_CLIENT, IID_IAccessible,
-                              reinterpret_cast<void**>(&Standard));
-}
-
-BoardAccessible::~BoardAccessible() {
-    if (Standard != nullptr)
-        Standard->Release();
-}
+BoardAccessible::BoardAccessible(const BoardWindow& board)
+    : AccessibleObject(board.Handle()), Board(&board) {}
 
 void BoardAccessible::Disconnect() {
     Board = nullptr;
@@ -58,51 +51,6 @@ HRESULT BoardAccessible::Read(const VARIANT& child, std::optional<Cell>& cell) c
     }
     cell = CellOfChild(child.lVal);
     return cell ? S_OK : E_INVALIDARG;
-}
-
-HRESULT BoardAccessible::QueryInterface(REFIID riid, void** object) {
-    if (object == nullptr)
-        return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
-        *object = static_cast<IAccessible*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG BoardAccessible::AddRef() {
-    return static_cast<ULONG>(InterlockedIncrement(&References));
-}
-
-ULONG BoardAccessible::Release() {
-    const LONG left = InterlockedDecrement(&References);
-    if (left == 0)
-        delete this;
-    return static_cast<ULONG>(left);
-}
-
-HRESULT BoardAccessible::GetTypeInfoCount(UINT* count) {
-    if (count == nullptr)
-        return E_POINTER;
-    *count = 0;
-    return S_OK;
-}
-
-HRESULT BoardAccessible::GetTypeInfo(UINT, LCID, ITypeInfo** info) {
-    if (info != nullptr)
-        *info = nullptr;
-    return E_NOTIMPL;
-}
-
-HRESULT BoardAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) {
-    return E_NOTIMPL;
-}
-
-HRESULT BoardAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                UINT*) {
-    return E_NOTIMPL;
 }
 
 HRESULT BoardAccessible::get_accParent(IDispatch** parent) {

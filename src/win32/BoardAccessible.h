@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "AccessibleObject.h"
 #include "Cell.h"
 
 #include <oleacc.h>
@@ -24,7 +25,7 @@ class BoardWindow;
 //
 // The object is reference counted; the board holds one reference and
 // disconnects it when the window goes, after which every call fails.
-class BoardAccessible final : public IAccessible {
+class BoardAccessible final : public AccessibleObject {
   public:
     explicit BoardAccessible(const BoardWindow& board);
     void Disconnect();
@@ -34,16 +35,6 @@ class BoardAccessible final : public IAccessible {
     static LONG ChildOf(std::int32_t index) { return index + 1; }
     static std::optional<Cell> CellOfChild(LONG child);
 
-    // IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
-    // IDispatch: none of it; a client asks through IAccessible.
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) override;
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override;
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                     UINT*) override;
     // IAccessible
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override;
     HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override;
@@ -69,15 +60,13 @@ class BoardAccessible final : public IAccessible {
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
   private:
-    ~BoardAccessible();
+    ~BoardAccessible() override = default;
     // Whether `child` names the board (CHILDID_SELF) or one of its cells,
     // and which: S_OK, E_INVALIDARG for anything else, RPC_E_DISCONNECTED
     // once the board is gone.
     HRESULT Read(const VARIANT& child, std::optional<Cell>& cell) const;
 
-    LONG References = 1;
     const BoardWindow* Board;
-    IAccessible* Standard = nullptr;
 };
 
 } // namespace tarvex::win32

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModeButton.h"
 
+#include "AccessibleObject.h"
+
 #include <commctrl.h>
 #include <oleacc.h>
 
@@ -13,54 +15,10 @@ constexpr UINT_PTR SubclassId = 1;
 // Windows' standard object for the button, but for the role and the checked
 // state. The button holds one reference and disconnects it when it goes,
 // after which every call fails.
-class ModeButtonAccessible final : public IAccessible {
+class ModeButtonAccessible final : public AccessibleObject {
   public:
-    ModeButtonAccessible(HWND button, const bool& on) : On(&on) {
-        CreateStdAccessibleObject(button, OBJID_CLIENT, IID_IAccessible,
-                                  reinterpret_cast<void**>(&Standard));
-    }
+    ModeButtonAccessible(HWND button, const bool& on) : AccessibleObject(button), On(&on) {}
     void Disconnect() { On = nullptr; }
-
-    // IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
-        if (object == nullptr)
-            return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
-            *object = static_cast<IAccessible*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override {
-        return static_cast<ULONG>(InterlockedIncrement(&References));
-    }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const LONG left = InterlockedDecrement(&References);
-        if (left == 0)
-            delete this;
-        return static_cast<ULONG>(left);
-    }
-    // IDispatch: none of it; a client asks through IAccessible.
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-        if (count == nullptr)
-            return E_POINTER;
-        *count = 0;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) override {
-        if (info != nullptr)
-            *info = nullptr;
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                     UINT*) override {
-        return E_NOTIMPL;
-    }
 
     // IAccessible: the role and the state are the mode's; the rest is the
     // standard object's.
@@ -145,10 +103,7 @@ class ModeButtonAccessible final : public IAccessible {
     }
 
   private:
-    ~ModeButtonAccessible() {
-        if (Standard != nullptr)
-            Standard->Release();
-    }
+    ~ModeButtonAccessible() override = default;
     HRESULT Gone() const {
         return On == nullptr ? RPC_E_DISCONNECTED : Standard == nullptr ? E_FAIL : S_OK;
     }
@@ -160,9 +115,7 @@ class ModeButtonAccessible final : public IAccessible {
         return (Standard->*call)(arguments...);
     }
 
-    LONG References = 1;
     const bool* On;
-    IAccessible* Standard = nullptr;
 };
 
 ModeButton::ModeButton(HWND button) : Button(button) {
