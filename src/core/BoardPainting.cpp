@@ -31,7 +31,6 @@ void Game::PaintBoard() {
                 FillSquare();
             }
     ++Paintings;
-    Host.BoardPainted();
 }
 
 // Turns the cell around (FillX, FillY) aqua, and the margin outside the grid

@@ -17,8 +17,6 @@ class GameHost {
     virtual void ShowMessage(std::string_view text) = 0;
     // Replaces the text of one counter field.
     virtual void SetCounterText(CounterField field, std::string_view text) = 0;
-    // The board bitmap has been painted anew.
-    virtual void BoardPainted() {}
     // The information dialog: show it (without making it modal) or hide it.
     virtual void ShowInfoDialog() {}
     virtual void HideInfoDialog() {}

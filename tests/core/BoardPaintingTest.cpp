@@ -77,9 +77,9 @@ TEST_F(GameFixture, ColourChangeRepaintsAtOnceAndLeavesEveryPicture) {
     MoveRed(1, {8, 6});
     game.TimerTicked();
     const Images before = game.Image;
-    const auto paints = host.BoardPaints;
+    const auto paints = game.BoardPaintings();
     game.ChooseColorScheme(3);
-    EXPECT_EQ(host.BoardPaints, paints + 1);
+    EXPECT_EQ(game.BoardPaintings(), paints + 1);
     for (std::size_t n = 2; n < before.size(); ++n) {
         EXPECT_EQ(game.Image[n].Left, before[n].Left);
         EXPECT_EQ(game.Image[n].Top, before[n].Top);

@@ -62,7 +62,7 @@ std::string Differences(const Game& a, const check::RecordingHost& aHost, const 
     if (a.Timer1.Enabled != b.Timer1.Enabled)
         found += " Timer1";
     if (aHost.Messages != bHost.Messages || aHost.Edits != bHost.Edits ||
-        aHost.InfoShown != bHost.InfoShown || aHost.BoardPaints != bHost.BoardPaints ||
+        aHost.InfoShown != bHost.InfoShown || a.BoardPaintings() != b.BoardPaintings() ||
         aHost.CloseRequested != bHost.CloseRequested)
         found += " window";
     if (painted && a.Image1Canvas.Pixels() != b.Image1Canvas.Pixels())
@@ -85,11 +85,11 @@ class ScrambledTwin {
             if (field.Life == Lifetime::Scratch && !IsModeFlag(field))
                 for (std::int32_t& value : field.Values(Scrambled))
                     value = Noise(Random);
-        const std::uint64_t paints = PlainHost.BoardPaints;
+        const std::uint64_t paints = Plain.BoardPaintings();
         layout::RunEvent(Plain, event);
         layout::RunEvent(Scrambled, event);
         std::string found = Differences(Plain, PlainHost, Scrambled, ScrambledHost,
-                                        PlainHost.BoardPaints != paints);
+                                        Plain.BoardPaintings() != paints);
         for (const auto flag : ModeFlags)
             if (Plain.*flag != 0)
                 found += " a mode flag left set";

@@ -42,14 +42,14 @@ std::string Signature(std::uint64_t games) {
     // counter texts), which fixes the sequence of snapshots as surely as
     // hashing each whole and is much faster.
     check::Fnv64 hash;
-    std::uint64_t painted = host.BoardPaints;
+    std::uint64_t painted = game.BoardPaintings();
     std::uint64_t board = check::BoardHash(game.Image1Canvas);
     check::Snapshot last;
     last.Numbers.assign(check::NumberNames().size(), 0);
     std::vector<std::size_t> changed;
     auto record = [&] {
-        if (host.BoardPaints != painted) {
-            painted = host.BoardPaints;
+        if (game.BoardPaintings() != painted) {
+            painted = game.BoardPaintings();
             board = check::BoardHash(game.Image1Canvas);
         }
         const check::Snapshot now = check::TakeSnapshot(game, host.Edits, board);

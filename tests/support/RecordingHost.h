@@ -13,8 +13,8 @@
 namespace tarvex::check {
 
 // The window around a game as a test sees it: every message box (closed at
-// once), the counter fields' texts, how often the board was repainted, whether
-// the information dialog is up and whether the window was asked to close.
+// once), the counter fields' texts, whether the information dialog is up and
+// whether the window was asked to close.
 class RecordingHost : public GameHost {
   public:
     void ShowMessage(std::string_view text) override {
@@ -25,7 +25,6 @@ class RecordingHost : public GameHost {
     void SetCounterText(CounterField field, std::string_view text) override {
         Edits[static_cast<std::size_t>(field) - 1] = text;
     }
-    void BoardPainted() override { ++BoardPaints; }
     void ShowInfoDialog() override { InfoShown = true; }
     void HideInfoDialog() override { InfoShown = false; }
     void CloseMainWindow() override { CloseRequested = true; }
@@ -33,7 +32,6 @@ class RecordingHost : public GameHost {
     std::vector<std::string> Messages; // in the order shown; the caller clears them
     std::function<void()> OnMessage;   // what the window does as a box shows
     std::array<std::string, 3> Edits;  // Edit1..Edit3
-    std::uint64_t BoardPaints = 0;
     bool InfoShown = false;
     bool CloseRequested = false;
 };

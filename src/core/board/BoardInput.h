@@ -52,7 +52,7 @@ std::optional<layout::WindowEvent> PressKey(const Game& game, Cell& cursor, Boar
 // row from the top-left square, indexed from 0.
 inline constexpr std::int32_t CellCount = BoardCells * BoardCells;
 constexpr std::int32_t CellIndex(Cell cell) {
-    return (cell.Row - FirstPlayable) * BoardCells + (cell.Col - FirstPlayable);
+    return CellNumberOf(cell) - 1;
 }
 constexpr Cell CellOfIndex(std::int32_t index) {
     return {FirstPlayable + index % BoardCells, FirstPlayable + index / BoardCells};
