@@ -80,3 +80,21 @@ test('a move by keys, the cursor named on the board and every cell told', async 
     assert.equal(await page.evaluate(() => document.activeElement.id), 'Board');
     assert.deepEqual(errors, []);
 });
+
+test('the counters are read-only and look as the window\'s edits', async () => {
+    const { page, errors } = await openPage(session.browser, session.server.url);
+    await Game.start(page);
+    const counters = await page.evaluate(() => window.tarvex.layout.Main.Counters.map((c) => c.Control));
+    for (const name of counters) {
+        const selector = `[data-name=${name}]`;
+        await page.focus(selector);
+        await page.keyboard.type('12');
+        const seen = await page.evaluate((s) => {
+            const edit = document.querySelector(s);
+            const style = getComputedStyle(edit);
+            return { readOnly: edit.readOnly, value: edit.value, background: style.backgroundColor, color: style.color };
+        }, selector);
+        assert.deepEqual(seen, { readOnly: true, value: '0', background: 'rgb(0, 128, 128)', color: 'rgb(255, 255, 255)' }, name);
+    }
+    assert.deepEqual(errors, []);
+});

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Building a window from its table, and which window is active.
-import { calls } from './core.js';
+import { calls, layout } from './core.js';
 import { $, css, fontOf, make } from './dom.js';
 import { buildBoard } from './board.js';
 import { act } from './requests.js';
@@ -38,6 +38,8 @@ export function buildClient(win, root, buttonsFirst, which = () => true, control
   return controls;
 }
 
+const counters = new Set(layout.Main.Counters.map((counter) => counter.Control));
+
 function buildControl(c) {
   let element;
   switch (c.Kind) {
@@ -48,7 +50,9 @@ function buildControl(c) {
       element = make('div', { className: 'label', textContent: c.Caption });
       break;
     case 'Edit':
-      element = make('input', { type: 'text', readOnly: c.ReadOnly, spellcheck: false });
+      // A counter is the game's to write: said and kept as read-only, as
+      // an assistive technology would otherwise offer it for typing.
+      element = make('input', { type: 'text', readOnly: c.ReadOnly || counters.has(c.Name), spellcheck: false });
       element.setAttribute('autocomplete', 'off');
       break;
     case 'Memo':
