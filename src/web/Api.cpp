@@ -195,14 +195,21 @@ extern "C" {
 // Both windows' layouts, the main menu, the counters (each field's control
 // and the words that name it), the application title, the font families,
 // the board's place, its grid (each cell's square, in board pixels, by its
-// index) and its pictures, the board control's keys and focus causes, and
-// the page's pictures: every number the page builds and plays with.
+// index) and its pictures, the board control's keys and focus causes, the
+// board's description (its keys, then the page's key to the board, whose
+// modifier and letter come too), and the page's pictures: every number the
+// page builds and plays with.
 EMSCRIPTEN_KEEPALIVE const char* tvx_layout() {
     JsonText json;
     json.Open('{')
         .Field("Title", layout::ApplicationTitle)
         .Field("BoardName", board::BoardName)
-        .Field("BoardKeys", board::BoardKeysHelp)
+        .Field("BoardKeys", board::PageBoardKeysHelp())
+        .Key("BoardFocusKey")
+        .Open('{')
+        .Field("Modifier", board::BoardFocusModifier)
+        .Field("Letter", board::BoardFocusLetter)
+        .Close('}')
         .Key("Families")
         .Open('[');
     for (const std::string_view family : layout::StandInFamilies)

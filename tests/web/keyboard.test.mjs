@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-    browserSession, cellWords, Game, openPage,
+    browserSession, cellWords, DESKTOP_VIEWPORT, Game, openPage,
 } from './support.mjs';
 
 const session = browserSession();
@@ -78,6 +78,78 @@ test('a move by keys, the cursor named on the board and every cell told', async 
     assert.equal(game.driver.state.GameState.MoveCount, 1);
     assert.deepEqual(await pageCellWords(page), cellWords(game.driver.state));
     assert.equal(await page.evaluate(() => document.activeElement.id), 'Board');
+    assert.deepEqual(errors, []);
+});
+
+// The page's key to the board, as the core names it ("Alt+K").
+async function boardFocusKey(page) {
+    const { Modifier, Letter } = await page.evaluate(() => window.tarvex.layout.BoardFocusKey);
+    return { said: `${Modifier}+${Letter}`, pressed: `${Modifier}+Key${Letter}` };
+}
+
+test('the key to the board brings the focus there from anywhere and back, the tab order kept', async () => {
+    const { page, errors } = await openPage(session.browser, session.server.url, { viewport: DESKTOP_VIEWPORT });
+    await Game.start(page);
+    const key = await boardFocusKey(page);
+    const focused = () => page.evaluate(() => {
+        const element = document.activeElement;
+        return element.id === 'Board' ? 'Board' : element.dataset.name ?? element.tagName;
+    });
+    const open = () => page.evaluate(() => [...document.querySelectorAll('[role=menu]')].filter((m) => !m.hidden).length);
+
+    // The board's description says the key, after the keys that play it.
+    const description = await page.evaluate(() => document.getElementById(
+        document.querySelector('#Board').getAttribute('aria-describedby')).textContent);
+    assert.match(description, new RegExp(`^Arrow keys .*\\. ${key.said.replace('+', '\\+')} brings you to the board`));
+
+    // From a control to the board and back to it; from the board with
+    // nothing to go back to, to the first tab stop.
+    for (const [from, reached] of [
+        ['[data-name=Button1]', ['Board', 'Button1']],
+        ['[data-name=Edit2]', ['Board', 'Edit2']],
+        ['[data-name=Button4]', ['Board', 'Button4']],
+        ['#Board', ['Button1', 'Board', 'Button1']],
+    ]) {
+        await page.focus(from);
+        const seen = [];
+        for (const _ of reached) {
+            await page.keyboard.press(key.pressed);
+            seen.push(await focused());
+        }
+        assert.deepEqual(seen, reached, `${key.said} from ${from}`);
+    }
+    // Focus taken elsewhere in between leaves nothing to go back to.
+    await page.focus('[data-name=Edit1]');
+    await page.keyboard.press(key.pressed);
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'Board');
+    await page.keyboard.press(key.pressed);
+    assert.equal(await focused(), 'Button1', 'back after Shift+Tab and Tab');
+
+    // From an open menu: the menus close, and the way back is the first
+    // tab stop. Alt alone still reaches the menu bar, the key does not.
+    await page.focus('[data-name=Button2]');
+    await page.keyboard.press('F10');
+    await page.keyboard.press('Enter');
+    assert.equal(await open(), 1);
+    await page.keyboard.press(key.pressed);
+    assert.equal(await focused(), 'Board');
+    assert.equal(await open(), 0);
+    await page.keyboard.press(key.pressed);
+    assert.equal(await focused(), 'Button1');
+    await page.keyboard.press('Alt');
+    assert.equal(await focused(), 'Game1', 'Alt alone');
+    await page.keyboard.press('Escape');
+    assert.equal(await focused(), 'Button1');
+
+    // The tab order is as the window's.
+    const order = [];
+    for (let i = 0; i < 7; ++i) {
+        await page.keyboard.press('Tab');
+        order.push(await focused());
+    }
+    assert.deepEqual(order, ['Button2', 'Edit1', 'Edit2', 'Button3', 'Button4', 'Edit3', 'Board']);
     assert.deepEqual(errors, []);
 });
 

@@ -59,4 +59,19 @@ std::optional<layout::WindowEvent> PressKey(const Game& game, Cell& cursor, Boar
     return PressAt(game, CellMiddleX(cursor), CellMiddleY(cursor));
 }
 
+std::string BoardFocusKeyHelp() {
+    std::string text(BoardFocusModifier);
+    text += '+';
+    text += BoardFocusLetter;
+    text += " brings you to the board from anywhere on the page, and back again.";
+    return text;
+}
+
+std::string PageBoardKeysHelp() {
+    std::string text(BoardKeysHelp);
+    text += ' ';
+    text += BoardFocusKeyHelp();
+    return text;
+}
+
 } // namespace tarvex::board

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tarvex::board {
@@ -65,5 +66,18 @@ static_assert(CellIndex({FirstPlayable, FirstPlayable}) == 0 &&
 inline constexpr std::string_view BoardName = "Board";
 inline constexpr std::string_view BoardKeysHelp =
     "Arrow keys move over the squares; Space or Enter presses the square.";
+
+// The page's key to the board: from anywhere in the page it brings the focus
+// to the board, and from the board back to where it was. Alt with a letter
+// that neither the browsers nor a screen reader take for themselves (Alt+B
+// is a browser's Bookmarks menu); the board's description says it after the
+// keys that play it.
+inline constexpr std::string_view BoardFocusModifier = "Alt";
+inline constexpr std::string_view BoardFocusLetter = "K";
+// "Alt+K brings you to the board from anywhere on the page, and back again."
+std::string BoardFocusKeyHelp();
+// What the page's board says of its keys: BoardKeysHelp, then
+// BoardFocusKeyHelp.
+std::string PageBoardKeysHelp();
 
 } // namespace tarvex::board

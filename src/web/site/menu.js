@@ -55,13 +55,25 @@ export function buildMenuBar(fallback) {
   document.addEventListener('pointerdown', (e) => {
     if (!e.target.closest('[role=menu], [role=menubar]')) closeMenus();
   });
+  // F10 at once; Alt once it is let go without another key between, as
+  // Alt with a letter is a key of its own (the page's key to the board).
+  let altAlone = false;
+  const reachable = () => !isBusy() && form1.contains(document.activeElement || form1);
+  const reachBar = (e) => {
+    if (!reachable()) return;
+    e.preventDefault();
+    beforeMenu = document.activeElement;
+    bar.firstChild.focus();
+  };
   document.addEventListener('keydown', (e) => {
-    if ((e.key === 'F10' || e.key === 'Alt') && !isBusy() && form1.contains(document.activeElement || form1)) {
-      e.preventDefault();
-      beforeMenu = document.activeElement;
-      bar.firstChild.focus();
-    }
-  });
+    altAlone = e.key === 'Alt' && !e.repeat ? true : altAlone && e.key === 'Alt';
+    if (e.key === 'F10') reachBar(e);
+    else if (e.key === 'Alt' && reachable()) e.preventDefault();
+  }, true);
+  document.addEventListener('keyup', (e) => {
+    if (e.key === 'Alt' && altAlone) reachBar(e);
+    altAlone = false;
+  }, true);
 }
 
 function openMenu(name) {
@@ -84,7 +96,7 @@ function openMenu(name) {
   return menu;
 }
 
-function closeMenus() {
+export function closeMenus() {
   for (const [name, m] of Object.entries(menus)) {
     if (name === '') continue;
     m.hidden = true;

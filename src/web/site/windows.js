@@ -2,8 +2,9 @@
 // Building a window from its table, and which window is active.
 import { calls, layout } from './core.js';
 import { $, css, fontOf, make } from './dom.js';
-import { buildBoard } from './board.js';
-import { act } from './requests.js';
+import { buildBoard, focusBoard, isBoard } from './board.js';
+import { closeMenus } from './menu.js';
+import { act, isBusy } from './requests.js';
 
 // Tab stops come first in their order, then the board (the last stop, for
 // keyboard play), then the controls that take no focus. Builds the controls
@@ -25,6 +26,7 @@ export function buildClient(win, root, buttonsFirst, which = () => true, control
     const element = buildControl(c);
     client.appendChild(element);
     controls[c.Name] = element;
+    if (c.Board) watchBoardFocusKey(element, () => controls[ordered[0].Name]);
   }
   // For a hand, the main window shows the board first, then its buttons in
   // their tab order, then each counter under its label, top to bottom as
@@ -39,6 +41,46 @@ export function buildClient(win, root, buttonsFirst, which = () => true, control
 }
 
 const counters = new Set(layout.Main.Counters.map((counter) => counter.Control));
+
+// The page's key to the board (the layout's BoardFocusKey, said in the
+// board's description): from anywhere in the page it gives the board the
+// focus, as Tab does, and from the board it gives the focus back to where it
+// was, or to the first tab stop when nothing was left for it. Only the focus
+// moves, the tab order stays; while a result's box is open it does nothing.
+function watchBoardFocusKey(board, firstStop) {
+  const { Modifier: modifier, Letter: letter } = layout.BoardFocusKey;
+  const modifiers = ['altKey', 'ctrlKey', 'metaKey', 'shiftKey'];
+  const wanted = `${modifier.toLowerCase()}Key`;
+  // The key by its place on the keyboard, so that it works whatever
+  // letters the keyboard's layout gives.
+  const code = `Key${letter.toUpperCase()}`;
+  let left = null;
+  let goingBack = false;
+  document.addEventListener('keydown', (e) => {
+    if (e.code !== code || modifiers.some((m) => e[m] !== (m === wanted))) return;
+    e.preventDefault();
+    if (isBusy()) return;
+    if (!isBoard(document.activeElement)) {
+      // From the menus, which close, the way back is the first tab stop.
+      const from = document.activeElement;
+      const inMenus = Boolean(from?.closest('[role=menu], [role=menubar]'));
+      if (inMenus) closeMenus();
+      focusBoard(layout.FocusCauses.Key);
+      left = from && from !== document.body && !inMenus ? from : null;
+      return;
+    }
+    const back = left?.isConnected && left.checkVisibility?.() !== false ? left : firstStop();
+    left = null;
+    goingBack = true;
+    back.focus();
+    goingBack = false;
+  }, true);
+  // The focus taken elsewhere in the page in another way: there is nothing
+  // to go back to any more.
+  document.addEventListener('focusin', (e) => {
+    if (!goingBack && e.target !== board) left = null;
+  });
+}
 
 function buildControl(c) {
   let element;
