@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program icon's files from the core's icon picture, on the build
-// machine, for every front end:
+// machine, for every front end, and the page's start board:
 //
 //   tarvex-icons png SIZE FILE        the picture at SIZE x SIZE pixels (a
 //                                     hicolor theme's icon, the page's icons)
 //   tarvex-icons maskable SIZE FILE   the page's maskable icon
 //   tarvex-icons ico FILE             tarvex.exe's icon
+//   tarvex-icons board FILE           the board as the page first shows it,
+//                                     a PNG the page shows until its
+//                                     WebAssembly draws the board
 //
 // A PNG's size is a whole multiple of the picture's, so each of its pixels
 // is one of the picture's, never a blend. Missing folders of FILE are made.
@@ -13,6 +16,7 @@
 #include "IcoFile.h"
 #include "MaskableIcon.h"
 #include "PngFile.h"
+#include "StartBoard.h"
 
 #include <charconv>
 #include <cstdio>
@@ -27,7 +31,8 @@ using tarvex::icons::Bytes;
 
 constexpr std::string_view Usage = "usage: tarvex-icons png SIZE FILE\n"
                                    "       tarvex-icons maskable SIZE FILE\n"
-                                   "       tarvex-icons ico FILE\n";
+                                   "       tarvex-icons ico FILE\n"
+                                   "       tarvex-icons board FILE\n";
 
 // A size from 1 to 1024 pixels, or 0.
 std::int32_t SizeOf(std::string_view text) {
@@ -58,6 +63,9 @@ int main(int argc, char** argv) {
     if (kind == "ico" && argc == 3) {
         file = argv[2];
         bytes = tarvex::icons::IcoBytes(icon);
+    } else if (kind == "board" && argc == 3) {
+        file = argv[2];
+        bytes = tarvex::icons::PngBytes(tarvex::icons::StartBoardPicture());
     } else if ((kind == "png" || kind == "maskable") && argc == 4 && SizeOf(argv[2]) > 0) {
         const std::int32_t size = SizeOf(argv[2]);
         file = argv[3];

@@ -27,6 +27,8 @@ $('.client', form1).style.height = `${layout.Main.Height - layout.Main.MenuBarHe
 fit();
 const opened = calls.open();
 drawBoard();
+// The start board's picture (index.html) showed the board until now.
+$('#StartBoard').remove();
 await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
 
 // The rest of the window, the dialog and the menus.
@@ -75,6 +77,7 @@ controls1.Button1.focus({ preventScroll: true });
 // For tests: the state as the driver dumps it, and the layout the page was
 // built from.
 window.tarvex = { ready: true, dump, layout };
+performance.mark('tarvex-ready');
 
 // The worker of a new build, once it holds all of that build's files, takes
 // over now that this page runs its own pair: the next load is the new
