@@ -3,7 +3,7 @@
 """Runs every benchmark of a build and prints one table.
 
 usage: run_bench.py BUILD_DIR [--pairs N] [--clicks N]
-                    [--web SITE [--web-pairs N] [--lighthouse-runs N]]
+                    [--web SITE [--web-pairs N] [--lighthouse-runs N] [--web-only]]
 
 - Core: tarvex-core-bench (Google Benchmark), CPU time per iteration, the
   median of five repetitions.
@@ -16,13 +16,16 @@ usage: run_bench.py BUILD_DIR [--pairs N] [--clicks N]
   median ratio itself still moves by some hundredths from run to run.
 - Click to answer: click-answer-bench in process, on the same display.
 - The page (with --web SITE, the site folder of the WebAssembly build): in
-  headless Chromium, the time from navigation start to the first board
-  painted, against a floor page that only paints a 435 x 441 canvas from
-  JavaScript, loaded in turn in fresh browser contexts
+  headless Chromium, in a phone's viewport and a desktop's, the time from
+  navigation start to the first board on the screen (the start board's
+  picture the build drew), against a floor page that only paints a 435 x 441
+  canvas from JavaScript, loaded in turn in fresh browser contexts
   (bench/web/first_paint.mjs); the ratio is the median of per-pair ratios;
-  and the longest task while the page loads. Then Lighthouse (pinned in
-  bench/web/package-lock.json) on the page, mobile and desktop, the median
-  of three runs of each (bench/web/lighthouse.mjs).
+  the time until the page is ready for play and the longest task while it
+  loads. Then Lighthouse (pinned in bench/web/package-lock.json) on the page,
+  mobile and desktop, the median of three runs of each
+  (bench/web/lighthouse.mjs). --web-only measures the page alone (BUILD_DIR
+  is then not read).
 """
 import argparse
 import json
@@ -108,27 +111,50 @@ def main():
     parser.add_argument("--web", metavar="SITE")
     parser.add_argument("--web-pairs", type=int, default=21)
     parser.add_argument("--lighthouse-runs", type=int, default=3)
+    parser.add_argument("--web-only", action="store_true")
     args = parser.parse_args()
+    if args.web_only and not args.web:
+        parser.error("--web-only needs --web SITE")
+
+    rows = []
+
+    def row(what, figure, target="", met=None):
+        rows.append((what, figure, target, "" if met is None else ("met" if met else "MISSED")))
 
     # The window figures first: a minute of the core benchmarks at full load
     # leaves a shared virtual machine slower for a while after, and unevenly.
-    env = xsession.start_xvfb(window_manager=True)
-    try:
-        print("start-up, %d pairs ..." % args.pairs, file=sys.stderr)
-        runs = startup(args.build, env, args.pairs)
-        print("click to answer, %d clicks ..." % args.clicks, file=sys.stderr)
-        k = click(args.build, env, args.clicks)
-    finally:
-        xsession.stop_all()
-    w = None
+    if not args.web_only:
+        env = xsession.start_xvfb(window_manager=True)
+        try:
+            print("start-up, %d pairs ..." % args.pairs, file=sys.stderr)
+            runs = startup(args.build, env, args.pairs)
+            print("click to answer, %d clicks ..." % args.clicks, file=sys.stderr)
+            k = click(args.build, env, args.clicks)
+        finally:
+            xsession.stop_all()
     if args.web:
-        print("the page's first paint, %d pairs ..." % args.web_pairs, file=sys.stderr)
+        print("the page's first board, %d pairs ..." % args.web_pairs, file=sys.stderr)
         w = web(args.web, args.web_pairs)
         print("Lighthouse, %d runs of each ..." % args.lighthouse_runs, file=sys.stderr)
         lh = lighthouse(args.web, args.lighthouse_runs)
-    print("core benchmarks ...", file=sys.stderr)
-    c = core(args.build)
+    if not args.web_only:
+        print("core benchmarks ...", file=sys.stderr)
+        window_rows(core(args.build), runs, k, row)
+    if args.web:
+        page_rows(w, lh, row)
 
+    widths = [max(len(r[i]) for r in rows + [("measure", "figure", "target", "")])
+              for i in range(4)]
+    line = "| " + " | ".join("%-" + str(w) + "s" for w in widths) + " |"
+    print(line % ("measure", "figure", "target", ""))
+    print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+    for r in rows:
+        print(line % r)
+    return 0 if all(r[3] != "MISSED" for r in rows) else 1
+
+
+# The core's, the window's and the click's figures.
+def window_rows(c, runs, k, row):
     med = statistics.median
     paint_a = med(a["paint_ms"] for a, _ in runs)
     paint_b = med(b["paint_ms"] for _, b in runs)
@@ -138,11 +164,6 @@ def main():
     rss_a = med(a["rss_kib"] for a, _ in runs) / 1024
     rss_b = med(b["rss_kib"] for _, b in runs) / 1024
     rss_extra = med((a["rss_kib"] - b["rss_kib"]) / 1024 for a, b in runs)
-
-    rows = []
-
-    def row(what, figure, target="", met=None):
-        rows.append((what, figure, target, "" if met is None else ("met" if met else "MISSED")))
 
     turns = ["ComputerTurnAtTheOpening", "ComputerTurnInTheMidgame", "ComputerTurnWorstEndgame"]
     for name in turns:
@@ -170,28 +191,27 @@ def main():
         "%.3f / %.3f" % (k["after_tick_median_ms"], k["after_tick_p99_ms"]), "p99 <= 0.5",
         k["after_tick_p99_ms"] <= 0.5)
     row("  clicks sampled (skipped)", "%d (%d)" % (k["clicks"], k["skipped"]))
-    if w:
-        row("page: first board paint: tarvex (ms)", "%.1f" % w["tarvex_ms"])
-        row("page: first board paint: floor (ms)", "%.1f" % w["floor_ms"])
-        row("page: first-paint ratio, median of %d pairs" % w["pairs"], "%.3f" % w["ratio"],
-            "<= 1.5", w["ratio"] <= 1.5)
-        row("page: longest task while loading (ms)", "%.0f" % w["longest_task_ms"], "<= 50",
-            w["longest_task_ms"] <= 50)
-        for form, target in (("mobile", 95), ("desktop", None)):
-            f = lh[form]
-            row("page: Lighthouse %s performance" % form, "%d" % f["score"],
-                ">= %d" % target if target else "", f["score"] >= target if target else None)
-            row("  FCP / LCP / SI / TBT (ms), CLS",
-                "%.0f / %.0f / %.0f / %.0f, %.3f" % (f["fcp"], f["lcp"], f["si"], f["tbt"], f["cls"]))
 
-    widths = [max(len(r[i]) for r in rows + [("measure", "figure", "target", "")])
-              for i in range(4)]
-    line = "| " + " | ".join("%-" + str(w) + "s" for w in widths) + " |"
-    print(line % ("measure", "figure", "target", ""))
-    print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
-    for r in rows:
-        print(line % r)
-    return 0 if all(r[3] != "MISSED" for r in rows) else 1
+
+# The page's first board (a phone's viewport and a desktop's) and
+# Lighthouse's scores.
+def page_rows(w, lh, row):
+    for viewport in ("phone", "desktop"):
+        f = w[viewport]
+        row("page, %s: first board, page / floor (ms)" % viewport,
+            "%.1f / %.1f" % (f["tarvex_ms"], f["floor_ms"]))
+        row("page, %s: first board ratio, median of %d pairs" % (viewport, f["pairs"]),
+            "%.3f" % f["ratio"], "<= 1.3", f["ratio"] <= 1.3)
+        row("page, %s: ready for play (ms), ratio to the floor" % viewport,
+            "%.1f, %.3f" % (f["playable_ms"], f["playable_ratio"]))
+        row("page, %s: longest task while loading (ms)" % viewport, "%.0f" % f["longest_task_ms"],
+            "<= 50", f["longest_task_ms"] <= 50)
+    for form, target in (("mobile", 95), ("desktop", None)):
+        f = lh[form]
+        row("page: Lighthouse %s performance" % form, "%d" % f["score"],
+            ">= %d" % target if target else "", f["score"] >= target if target else None)
+        row("  FCP / LCP / SI / TBT (ms), CLS",
+            "%.0f / %.0f / %.0f / %.0f, %.3f" % (f["fcp"], f["lcp"], f["si"], f["tbt"], f["cls"]))
 
 
 if __name__ == "__main__":
