@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         bytes = tarvex::icons::IcoBytes(icon);
     } else if (kind == "board" && argc == 3) {
         file = argv[2];
-        bytes = tarvex::icons::PngBytes(tarvex::icons::StartBoardPicture());
+        bytes = tarvex::icons::PalettePngBytes(tarvex::icons::StartBoardPicture());
     } else if ((kind == "png" || kind == "maskable") && argc == 4 && SizeOf(argv[2]) > 0) {
         const std::int32_t size = SizeOf(argv[2]);
         file = argv[3];
