@@ -81,7 +81,7 @@ test('a move by keys, the cursor named on the board and every cell told', async 
     assert.deepEqual(errors, []);
 });
 
-// The page's key to the board, as the core names it ("Alt+K").
+// The page's key to the board, as the core names it ("Alt+J").
 async function boardFocusKey(page) {
     const { Modifier, Letter } = await page.evaluate(() => window.tarvex.layout.BoardFocusKey);
     return { said: `${Modifier}+${Letter}`, pressed: `${Modifier}+Key${Letter}` };

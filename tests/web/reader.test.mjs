@@ -31,7 +31,7 @@ test('each cell is named by what stands there, then where, and the cursor\'s cel
     const grid = (await accessibilityTree(page)).find((node) => node.role === 'grid');
     assert.equal(grid.name, 'Board');
     assert.equal(grid.description, 'Arrow keys move over the squares; Space or Enter presses the square. ' +
-        'Alt+K brings you to the board from anywhere on the page, and back again.');
+        'Alt+J brings you to the board from anywhere on the page, and back again.');
     let seen = await cells();
     assert.deepEqual(seen.names, cellWords(game.driver.state));
     assert.deepEqual(seen.focused, ['Board: red knight 1, column 8, row 7']);

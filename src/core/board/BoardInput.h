@@ -69,12 +69,14 @@ inline constexpr std::string_view BoardKeysHelp =
 
 // The page's key to the board: from anywhere in the page it brings the focus
 // to the board, and from the board back to where it was. Alt with a letter
-// that neither the browsers nor a screen reader take for themselves (Alt+B
-// is a browser's Bookmarks menu); the board's description says it after the
-// keys that play it.
+// that neither the browsers nor a screen reader take for themselves: Alt+B
+// is a browser's Bookmarks menu, and Orca reading a page takes a letter of
+// its own quick keys (K for a link) let go after Alt for its own and leaves
+// the focus unsaid. The board's description says it after the keys that
+// play it.
 inline constexpr std::string_view BoardFocusModifier = "Alt";
-inline constexpr std::string_view BoardFocusLetter = "K";
-// "Alt+K brings you to the board from anywhere on the page, and back again."
+inline constexpr std::string_view BoardFocusLetter = "J";
+// "Alt+J brings you to the board from anywhere on the page, and back again."
 std::string BoardFocusKeyHelp();
 // What the page's board says of its keys: BoardKeysHelp, then
 // BoardFocusKeyHelp.
