@@ -307,7 +307,8 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_tick() {
     return Keep(TheWeb().TakeRequests());
 }
 
-// A press at board pixel (x, y), as the pictures stack.
+// A press at pixel (x, y) of the board as shown (tvx_show_board), as the
+// pictures stack.
 EMSCRIPTEN_KEEPALIVE const char* tvx_press(int x, int y) {
     TheWeb().Press(x, y);
     return Keep(TheWeb().TakeRequests());
@@ -338,7 +339,27 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_dump() {
     return Keep(TheWeb().Dump());
 }
 
-// The board control's picture: the board's own size in RGBA pixels.
+// The board is shown as large as fits a room of width x height device
+// pixels, its size a whole multiple of step device pixels, or at its own
+// size for 0 x 0: its size as shown, {Width, Height}.
+EMSCRIPTEN_KEEPALIVE const char* tvx_show_board(int width, int height, int step) {
+    TheWeb().ShowBoardIn(width, height, step);
+    const board::ShownBoard& shown = TheWeb().BoardShown();
+    JsonText json;
+    json.Open('{').Field("Width", shown.Width()).Field("Height", shown.Height()).Close('}');
+    return Keep(json.Str());
+}
+
+// For tests: the first pixel of the board as shown that shows board pixel
+// (x, y), as [x, y].
+EMSCRIPTEN_KEEPALIVE const char* tvx_shown_pixel(int x, int y) {
+    const board::ShownBoard& shown = TheWeb().BoardShown();
+    JsonText json;
+    json.Open('[').Value(shown.Across().ShownStart(x)).Value(shown.Down().ShownStart(y)).Close(']');
+    return Keep(json.Str());
+}
+
+// The board control's picture at the size shown, in RGBA pixels.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* tvx_board() {
     return TheWeb().BoardPicture();
 }

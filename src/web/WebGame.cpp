@@ -28,21 +28,24 @@ void Index(JsonText& json, std::string_view key, const std::optional<std::int32_
 }
 
 // One board change set as the page carries it out: Words; WholeBoard;
-// Redraw, [left, top, width, height] in board pixels; Renamed, [cell index,
+// Redraw, [left, top, width, height] in the shown board's pixels; Renamed, [cell index,
 // words]; Selected, Unselected and Focused, cell indexes, when there are;
 // TakeFocus; Modes, each mode button's name and whether its mode is on, when
 // the mode changed; Timer, Start (with its Interval), Stop or None.
-void ChangesJson(JsonText& json, const board::BoardChanges& changes, const Game& game) {
+void ChangesJson(JsonText& json, const board::BoardChanges& changes, const Game& game,
+                 const board::ShownBoard& shown) {
     json.Open('{').Key("Changes").Open('{');
     json.Field("Words", changes.Words).Field("WholeBoard", changes.WholeBoard);
     json.Key("Redraw").Open('[');
-    for (const board::BoardArea& area : changes.Redraw)
+    for (const board::BoardArea& redrawn : changes.Redraw) {
+        const board::BoardArea area = shown.ShownArea(redrawn);
         json.Open('[')
             .Value(area.Left)
             .Value(area.Top)
             .Value(area.Width)
             .Value(area.Height)
             .Close(']');
+    }
     json.Close(']').Key("Renamed").Open('[');
     for (const board::CellRenamed& renamed : changes.Renamed)
         json.Open('[').Value(renamed.Index).Value(renamed.Words).Close(']');
@@ -84,8 +87,16 @@ void WebGame::Run(const layout::WindowEvent& event) {
     Queue(Control.Run(event));
 }
 
+// A press off the board as shown presses nothing.
 void WebGame::Press(std::int32_t x, std::int32_t y) {
-    Queue(Control.Press(x, y));
+    const std::int32_t boardX = Shown.Across().BoardPixelAt(x);
+    const std::int32_t boardY = Shown.Down().BoardPixelAt(y);
+    if (boardX >= 0 && boardY >= 0)
+        Queue(Control.Press(boardX, boardY));
+}
+
+void WebGame::ShowBoardIn(std::int32_t width, std::int32_t height, std::int32_t step) {
+    Shown = board::ShownBoard::Fitting(width, height, step);
 }
 
 void WebGame::Key(board::BoardKey key) {
@@ -105,7 +116,7 @@ void WebGame::FocusOut() {
 void WebGame::Queue(board::BoardChanges changes) {
     if (std::exchange(ResultShown, false))
         changes.Words.clear();
-    ChangesJson(Requests, changes, TheGame);
+    ChangesJson(Requests, changes, TheGame, Shown);
 }
 
 std::string WebGame::TakeRequests() {
@@ -119,7 +130,7 @@ std::string WebGame::TakeRequests() {
 // The computer's answer that led to a result is said and drawn before the
 // result's box shows.
 void WebGame::ShowMessage(std::string_view text) {
-    ChangesJson(Requests, Control.BeforeResult(), TheGame);
+    ChangesJson(Requests, Control.BeforeResult(), TheGame, Shown);
     Requests.Open('{').Field("Message", text).Close('}');
     ResultShown = true;
 }
@@ -145,13 +156,11 @@ void WebGame::CloseMainWindow() {
 }
 
 const std::uint8_t* WebGame::BoardPicture() {
-    const Canvas canvas = board::ComposeBoard(TheGame, Control.Frame());
+    Shown.Draw(board::ComposeBoard(TheGame, Control.Frame()), Rgba);
     // A colour is red, green, blue from the low byte up: with an opaque
     // alpha in the top byte, it is the pixel's RGBA bytes as one word.
-    Rgba.resize(canvas.Pixels().size());
-    std::size_t i = 0;
-    for (const Color c : canvas.Pixels())
-        Rgba[i++] = (static_cast<std::uint32_t>(c) & 0xFFFFFFU) | 0xFF000000U;
+    for (Color& c : Rgba)
+        c = static_cast<Color>((static_cast<std::uint32_t>(c) & 0xFFFFFFU) | 0xFF000000U);
     return reinterpret_cast<const std::uint8_t*>(Rgba.data());
 }
 

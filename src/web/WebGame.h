@@ -5,6 +5,7 @@
 #include "GameHost.h"
 #include "JsonText.h"
 #include "board/BoardControl.h"
+#include "board/ShownBoard.h"
 #include "layout/Counters.h"
 #include "layout/WindowEvents.h"
 
@@ -32,6 +33,7 @@ class WebGame : public GameHost {
     // changes.
     void Open();
     void Run(const layout::WindowEvent& event);
+    // A press at pixel (x, y) of the board as shown.
     void Press(std::int32_t x, std::int32_t y);
     void Key(board::BoardKey key);
     void FocusIn(board::FocusCause cause);
@@ -40,8 +42,14 @@ class WebGame : public GameHost {
     // What the page must do since the last call, as a JSON array.
     std::string TakeRequests();
     const Game& GameShown() const { return TheGame; }
-    // The board control's picture as RGBA bytes, the board's own size, with
-    // the focus frame where the control shows it.
+    // The board is shown as large as fits a room of width x height screen
+    // pixels, its size a whole multiple of `step` (ShownBoard::Fitting), or
+    // at its own size for a room of 0 x 0; the areas to redraw and the
+    // presses are the shown board's pixels from now on.
+    void ShowBoardIn(std::int32_t width, std::int32_t height, std::int32_t step);
+    const board::ShownBoard& BoardShown() const { return Shown; }
+    // The board control's picture as RGBA bytes at the size shown, with the
+    // focus frame where the control shows it.
     const std::uint8_t* BoardPicture();
     // The driver's dump of the state, for tests.
     std::string Dump() const;
@@ -59,10 +67,11 @@ class WebGame : public GameHost {
     layout::CounterTexts Counters;
     Game TheGame;
     board::BoardControl Control;
+    board::ShownBoard Shown = board::ShownBoard::Fitting(0, 0);
     // A result's box was queued by the call that runs now.
     bool ResultShown = false;
     // One RGBA pixel a word: WebAssembly stores words low byte first.
-    std::vector<std::uint32_t> Rgba;
+    std::vector<Color> Rgba;
 };
 
 } // namespace tarvex::web

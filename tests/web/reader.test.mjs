@@ -160,9 +160,12 @@ async function frameShown(page, col, row) {
         const { Squares, SquareSize: size } = window.tarvex.layout.Grid;
         const [, , left, top] = Squares.find(([c, r]) => c === col && r === row);
         const canvas = document.querySelector('#Board canvas');
-        // The square's second row: the outer white ring, then the black one.
-        const data = canvas.getContext('2d').getImageData(left, top + 1, size, 1).data;
-        const at = (x) => [...data.subarray(4 * x, 4 * x + 3)].join();
+        // The square's second row: the outer white ring, then the black one,
+        // each read where the board as shown shows it.
+        const at = (x) => {
+            const [sx, sy] = window.tarvex.shownPixel(left + x, top + 1);
+            return [...canvas.getContext('2d').getImageData(sx, sy, 1, 1).data.subarray(0, 3)].join();
+        };
         const middle = Math.floor(size / 2);
         return [0, 1, middle, size - 2, size - 1].map(at).join(' ') ===
             '255,255,255 0,0,0 0,0,0 0,0,0 255,255,255';

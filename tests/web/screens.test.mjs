@@ -3,14 +3,14 @@
 // to the screen would make its text smaller than 14 CSS px, the controls flow
 // under the board for a hand: every target at least 44 x 44 CSS px, every
 // text at least 16 CSS px, nothing to scroll sideways. On a desktop the whole
-// window shows, as large as fits. Everywhere the board's pixels each cover a
-// whole number of device pixels, so that every grid line has one width, and
-// the game plays. Screenshots are kept in TARVEX_SHOTS.
+// window shows, as large as fits. For a hand the board is drawn at device
+// pixels, in the whole window each of its pixels covers a whole number of
+// them: every grid line has one width, and the game plays. Screenshots are kept in TARVEX_SHOTS.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-    BOARD, BOARD_CANVAS, browserSession, Game, openPage, pixel, readPng, saveShot, WINDOW_VIEWPORT,
+    BOARD, BOARD_CANVAS, boardOnScreen, browserSession, Game, openPage, pixel, readPng, saveShot, WINDOW_VIEWPORT,
 } from './support.mjs';
 
 const session = browserSession();
@@ -53,11 +53,17 @@ async function measure(page) {
     });
 }
 
-// The board on the screen against the canvas the page draws: each board
-// pixel must be a square of k x k device pixels of its own colour, k whole.
-// Returns k, or the board's scale where it is drawn at less than one device
-// pixel a board pixel.
+// The board on the screen against the canvas the page draws. For a hand the
+// canvas is drawn at device pixels: each of its pixels must be one device
+// pixel of its colour. In the whole window each board pixel must be a square
+// of k x k device pixels of its own colour, k whole. Says which, with k, or
+// the board's scale where it is drawn at less than one device pixel a board
+// pixel.
 async function boardPixels(page) {
+    if (await page.evaluate(() => document.documentElement.classList.contains('hand'))) {
+        await boardOnScreen(page);
+        return 'the board drawn at device pixels';
+    }
     await page.evaluate(() => document.activeElement?.blur());
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     const dpr = await page.evaluate(() => devicePixelRatio);
@@ -66,10 +72,10 @@ async function boardPixels(page) {
     // float through the layout.
     const whole = (value) => Math.abs(value - Math.round(value)) < 1e-3;
     const k = (box.width * dpr) / BOARD.width;
-    if (k < 1 - 1e-3) return k;
+    if (k < 1 - 1e-3) return `${k} device pixels a board pixel`;
     assert.ok(whole(k) && whole((box.height * dpr) / BOARD.height), `${k} device pixels a board pixel`);
     assert.ok(whole(box.x * dpr) && whole(box.y * dpr), `the board stands between device pixels: ${box.x}, ${box.y}`);
-    return comparePixels(page, { x: Math.round(box.x * dpr), y: Math.round(box.y * dpr) }, Math.round(k), dpr);
+    return `${await comparePixels(page, { x: Math.round(box.x * dpr), y: Math.round(box.y * dpr) }, Math.round(k), dpr)} device pixels a board pixel`;
 }
 
 async function comparePixels(page, at, k, dpr) {
@@ -121,7 +127,7 @@ for (const { name, shot, hand, options } of screens) {
             assert.ok(filled > 0.97, `the window fills ${filled} of the viewport`);
             assert.ok(seen.text.px * filled * f.width / WINDOW_VIEWPORT.width >= 14 * 0.97, 'the window\'s text is smaller than 14 px');
         }
-        t.diagnostic(`${await boardPixels(page)} device pixels a board pixel`);
+        t.diagnostic(await boardPixels(page));
 
         const game = await Game.start(page, { touch: options.hasTouch === true });
         await game.step('select 1');

@@ -296,8 +296,12 @@ export class Game {
         await this.page.locator(BOARD_CANVAS).scrollIntoViewIfNeeded();
         const box = await this.page.locator(BOARD_CANVAS).boundingBox();
         assert.ok(box, 'the board is not on the screen');
-        const px = box.x + ((x + 0.5) * box.width) / BOARD.width;
-        const py = box.y + ((y + 0.5) * box.height) / BOARD.height;
+        const [px, py] = await this.page.evaluate(([selector, at, x, y]) => {
+            // The middle of the canvas's first pixel that shows the board pixel.
+            const canvas = document.querySelector(selector);
+            const [sx, sy] = window.tarvex.shownPixel(x, y);
+            return [at.x + ((sx + 0.5) * at.width) / canvas.width, at.y + ((sy + 0.5) * at.height) / canvas.height];
+        }, [BOARD_CANVAS, box, x, y]);
         if (this.touch) await this.page.touchscreen.tap(px, py);
         else await this.page.mouse.click(px, py);
     }
@@ -404,18 +408,63 @@ export function pixel(image, x, y) {
     return [image.data[i], image.data[i + 1], image.data[i + 2]];
 }
 
-// The board as the page shows it, one screen pixel for each of its pixels
-// (at WINDOW_VIEWPORT); no control has the keyboard focus, so that no focus
-// frame is drawn.
-export async function boardShot(page) {
+// The board as the screen shows it, device pixel for device pixel, against
+// the canvas the page drew (which for a hand is drawn at device pixels):
+// asserts that every canvas pixel is one device pixel of its colour, nothing
+// blurred or moved, and returns the canvas's size, its box, the ratio and
+// the screen's colour at a canvas pixel, at(x, y).
+export async function boardOnScreen(page) {
     await page.evaluate(() => document.activeElement?.blur());
     await page.locator(BOARD_CANVAS).scrollIntoViewIfNeeded();
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-    const box = await page.locator(BOARD_CANVAS).boundingBox();
-    assert.deepEqual({ width: box.width, height: box.height }, { width: BOARD.width, height: BOARD.height },
-        'the board is not shown at its own size');
-    assert.ok(Number.isInteger(box.x) && Number.isInteger(box.y), `the board stands between pixels: ${box.x}, ${box.y}`);
-    return readPng(await page.screenshot({ clip: box }));
+    const { dpr, width, height, box, own } = await page.evaluate((selector) => {
+        const canvas = document.querySelector(selector);
+        const r = canvas.getBoundingClientRect();
+        return { dpr: devicePixelRatio, width: canvas.width, height: canvas.height,
+            box: { x: r.x, y: r.y, width: r.width, height: r.height },
+            own: [...canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data] };
+    }, BOARD_CANVAS);
+    assert.ok(Math.abs(box.width * dpr - width) < 0.5 && Math.abs(box.height * dpr - height) < 0.5,
+        `a canvas of ${width} x ${height} pixels shown over ${box.width * dpr} x ${box.height * dpr} device pixels`);
+    const clip = { x: Math.floor(box.x) - 1, y: Math.floor(box.y) - 1,
+        width: Math.ceil(box.width) + 3, height: Math.ceil(box.height) + 3 };
+    const shot = readPng(await page.screenshot({ clip, scale: 'device' }));
+    // Where the board stands, to the device pixel it is painted from.
+    const wrongAt = (ox, oy, enough) => {
+        let wrong = 0;
+        for (let y = 0; y < height && wrong < enough; ++y)
+            for (let x = 0; x < width && wrong < enough; ++x) {
+                const i = 4 * (y * width + x);
+                const [r, g, b] = pixel(shot, ox + x, oy + y);
+                if (r !== own[i] || g !== own[i + 1] || b !== own[i + 2]) ++wrong;
+            }
+        return wrong;
+    };
+    const near = [Math.round((box.x - clip.x) * dpr), Math.round((box.y - clip.y) * dpr)];
+    let best = null;
+    for (const dy of [0, -1, 1])
+        for (const dx of [0, -1, 1]) {
+            const wrong = wrongAt(near[0] + dx, near[1] + dy, best?.wrong ?? Infinity);
+            if (!best || wrong < best.wrong) best = { wrong, at: [near[0] + dx, near[1] + dy] };
+        }
+    assert.equal(best.wrong, 0, 'device pixels that are not the canvas pixel\'s colour (blurred or moved)');
+    return { dpr, box, width, height, at: (x, y) => pixel(shot, best.at[0] + x, best.at[1] + y) };
+}
+
+// The board as the page shows it, as its own pixels: on the screen one
+// device pixel for each canvas pixel, and each board pixel read where the
+// board as shown shows it. No control has the keyboard focus, so that no
+// focus frame is drawn.
+export async function boardShot(page) {
+    const shown = await boardOnScreen(page);
+    const [across, down] = await page.evaluate(({ width, height }) => [
+        Array.from({ length: width }, (_, x) => window.tarvex.shownPixel(x, 0)[0]),
+        Array.from({ length: height }, (_, y) => window.tarvex.shownPixel(0, y)[1]),
+    ], BOARD);
+    const image = { width: BOARD.width, height: BOARD.height, channels: 3, data: new Uint8Array(3 * BOARD.width * BOARD.height) };
+    for (let y = 0; y < BOARD.height; ++y)
+        for (let x = 0; x < BOARD.width; ++x) image.data.set(shown.at(across[x], down[y]), 3 * (y * BOARD.width + x));
+    return image;
 }
 
 const MAROON = [128, 0, 0];

@@ -14,6 +14,15 @@ const KEYS = { ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown:
 let board;
 let canvas;
 const cells = [];
+// The board's size as shown, in the canvas's pixels (calls.showBoard).
+let shown = null;
+// A finger's touch that may still be a tap, and the fingers on the board.
+// A tap stays within TAP_SLOP CSS px of where it touched and lifts within
+// LONG_PRESS ms (a long press, as the platforms time it, presses nothing).
+let tap = null;
+const touching = new Set();
+const TAP_SLOP = 10;
+const LONG_PRESS = 500;
 // Why the page gives the board the focus, while it does; a focus without a
 // cause the page gave came by Tab after a Tab key, else it is given back.
 let focusCause = null;
@@ -32,40 +41,56 @@ export function buildBoard(control) {
   // The keys that play it, said after its name.
   const help = make('div', { id: 'BoardKeys', className: 'unseen', textContent: layout.BoardKeys }, board);
   board.setAttribute('aria-describedby', help.id);
-  const { Width: width, Height: height } = layout.Board;
   const surface = make('div', { className: 'surface' }, board);
-  surface.style.width = `${width}px`;
-  surface.style.height = `${height}px`;
-  canvas = make('canvas', { width, height }, surface);
+  canvas = make('canvas', {}, surface);
   canvas.dataset.name = control.Name;
   canvas.setAttribute('aria-hidden', 'true');
-  canvas.style.width = `${width}px`;
-  canvas.style.height = `${height}px`;
-  // Each cell over its painted square, in the core's board pixels, by the
-  // index the core counts it with; a row of the grid for each row.
-  const size = `${layout.Grid.SquareSize}px`;
+  // Each cell over its painted square, placed in shares of the board so that
+  // it covers its square at any size, by the index the core counts it with;
+  // a row of the grid for each row.
+  const { Width: width, Height: height } = layout.Board;
+  const across = (pixels) => `${(100 * pixels) / width}%`;
+  const down = (pixels) => `${(100 * pixels) / height}%`;
+  const size = layout.Grid.SquareSize;
   const rows = new Map();
   for (const [col, row, left, top] of layout.Grid.Squares) {
     if (!rows.has(row)) rows.set(row, make('div', {}, surface));
     const cell = make('div', { id: `cell-${col}-${row}` }, rows.get(row));
     cell.setAttribute('role', 'gridcell');
     cell.setAttribute('aria-describedby', '');
-    Object.assign(cell.style, { left: `${left}px`, top: `${top}px`, width: size, height: size });
+    Object.assign(cell.style, { left: across(left), top: down(top), width: across(size), height: down(size) });
     cells.push(cell);
   }
   for (const line of rows.values()) line.setAttribute('role', 'row');
 
-  // Any mouse button presses, as on the desktop; a pen or a finger by its
-  // tip. The page's own focus handling is left out: the board control says
-  // when the board takes the focus.
+  // A mouse presses with any button as it goes down, as on the desktop. A
+  // finger or a pen presses when it lifts, and only after a tap: it stayed
+  // where it touched, was not held and no other finger touched meanwhile. A
+  // touch that scrolls the page (the browser then cancels it), a long press
+  // or a pinch presses nothing. The page's own focus handling is left out:
+  // the board control says when the board takes the focus.
   board.addEventListener('pointerdown', (e) => {
-    if (e.pointerType !== 'mouse' && e.button !== 0) return;
     e.preventDefault();
-    const r = canvas.getBoundingClientRect();
-    const x = Math.floor(((e.clientX - r.left) * width) / r.width);
-    const y = Math.floor(((e.clientY - r.top) * height) / r.height);
-    if (x < 0 || y < 0 || x >= width || y >= height) return;
-    act(() => calls.press(x, y));
+    if (e.pointerType === 'mouse') {
+      pressAt(e.clientX, e.clientY);
+      return;
+    }
+    touching.add(e.pointerId);
+    tap = touching.size === 1 && e.button === 0 ? { id: e.pointerId, x: e.clientX, y: e.clientY, at: e.timeStamp } : null;
+  });
+  board.addEventListener('pointermove', (e) => {
+    if (tap?.id === e.pointerId && Math.hypot(e.clientX - tap.x, e.clientY - tap.y) > TAP_SLOP) tap = null;
+  });
+  board.addEventListener('pointerup', (e) => {
+    touching.delete(e.pointerId);
+    if (tap?.id !== e.pointerId) return;
+    const { x, y, at } = tap;
+    tap = null;
+    if (e.timeStamp - at < LONG_PRESS) pressAt(x, y);
+  });
+  board.addEventListener('pointercancel', (e) => {
+    touching.delete(e.pointerId);
+    tap = null;
   });
   board.addEventListener('contextmenu', (e) => e.preventDefault());
   board.addEventListener('keydown', (e) => {
@@ -96,11 +121,35 @@ export function focusBoard(cause) {
 
 export const isBoard = (element) => element === board;
 
+// A press at a point of the screen, as the canvas's pixel under it.
+function pressAt(clientX, clientY) {
+  const r = canvas.getBoundingClientRect();
+  const x = Math.floor(((clientX - r.left) * canvas.width) / r.width);
+  const y = Math.floor(((clientY - r.top) * canvas.height) / r.height);
+  if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
+  act(() => calls.press(x, y));
+}
+
+// The board shown as large as fits a room of width x height device pixels,
+// its size a whole multiple of step device pixels, or at its own size
+// without a room; drawn anew when its size changed. Returns its size in
+// device pixels.
+export function showBoardIn(width = 0, height = 0, step = 1) {
+  const size = calls.showBoard(Math.floor(width), Math.floor(height), Math.round(step));
+  if (shown?.Width !== size.Width || shown?.Height !== size.Height) {
+    shown = size;
+    canvas.width = size.Width;
+    canvas.height = size.Height;
+    if (painted) drawBoard();
+  }
+  return size;
+}
+
 let painted = false;
 // The board as the core shows it: all of it, or only the areas given.
 export function drawBoard(areas = null) {
-  const image = boardImage();
-  const context = canvas.getContext('2d');
+  const image = boardImage(shown);
+  const context = canvas.getContext('2d', { willReadFrequently: true });
   if (!areas) context.putImageData(image, 0, 0);
   else for (const [left, top, width, height] of areas) context.putImageData(image, 0, 0, left, top, width, height);
   if (!painted) {

@@ -25,6 +25,7 @@ export const calls = {
   control: (name) => json(withName(core._tvx_control, name)),
   tick: () => json(core._tvx_tick()),
   press: (x, y) => json(core._tvx_press(x, y)),
+  showBoard: (width, height, step) => json(core._tvx_show_board(width, height, step)),
   key: (key) => json(core._tvx_key(key)),
   focus: (cause) => json(core._tvx_focus(cause)),
   blur: () => json(core._tvx_blur()),
@@ -32,10 +33,12 @@ export const calls = {
 
 export const infoPage = () => json(core._tvx_info_page());
 export const dump = () => json(core._tvx_dump());
+// For tests: the canvas's first pixel that shows board pixel (x, y).
+export const shownPixel = (x, y) => json(core._tvx_shown_pixel(x, y));
 
-// The board as the board control shows it, focus frame and all.
-export function boardImage() {
-  const { Width: width, Height: height } = layout.Board;
+// The board as the board control shows it, focus frame and all, at the size
+// calls.showBoard gave.
+export function boardImage({ Width: width, Height: height }) {
   const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._tvx_board(), width * height * 4);
   return new ImageData(pixels.slice(), width, height);
 }

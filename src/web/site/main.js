@@ -3,7 +3,7 @@
 // compiled to WebAssembly. The page is glue only: it builds the windows from
 // the core's layout tables, hands every event to the core and carries out
 // what the core asks, in the order it asks.
-import { calls, dump, layout } from './core.js';
+import { calls, dump, layout, shownPixel } from './core.js';
 import { $, setLayoutProperties } from './dom.js';
 import { drawBoard, focusBoard, isBoard, showBoardChanges } from './board.js';
 import { buildDialog, hideInfo, showInfo } from './dialog.js';
@@ -74,9 +74,9 @@ onRequests({
 });
 start(opened);
 controls1.Button1.focus({ preventScroll: true });
-// For tests: the state as the driver dumps it, and the layout the page was
-// built from.
-window.tarvex = { ready: true, dump, layout };
+// For tests: the state as the driver dumps it, the layout the page was
+// built from and where the board as shown shows a board pixel.
+window.tarvex = { ready: true, dump, layout, shownPixel };
 performance.mark('tarvex-ready');
 
 // The worker of a new build, once it holds all of that build's files, takes
