@@ -202,6 +202,8 @@ def page_rows(w, lh, row):
             "%.1f / %.1f" % (f["tarvex_ms"], f["floor_ms"]))
         row("page, %s: first board ratio, median of %d pairs" % (viewport, f["pairs"]),
             "%.3f" % f["ratio"], "<= 1.3", f["ratio"] <= 1.3)
+        row("  to the frame that shows the floor's board (%.1f ms)" % f["floor_paint_ms"],
+            "%.3f" % f["paint_ratio"])
         row("page, %s: ready for play (ms), ratio to the floor" % viewport,
             "%.1f, %.3f" % (f["playable_ms"], f["playable_ratio"]))
         row("page, %s: longest task while loading (ms)" % viewport, "%.0f" % f["longest_task_ms"],

@@ -9,7 +9,10 @@
 // frame that put the start board's picture (the board the build drew,
 // shown until the WebAssembly draws its own) on the screen, as Chromium's
 // Element Timing reports it, or else its mark once the game drew its board.
-// The game's page is also timed to its mark of being ready for play. Prints one JSON object, a member for
+// The floor's mark comes before the frame that shows its board: the ratio
+// to it favours the floor; the ratio to that frame (its first contentful
+// paint) is given beside it. The game's page is also timed to its mark of
+// being ready for play. Prints one JSON object, a member for
 // each viewport: the medians, the median of the per-pair ratios and the
 // median of the game page's longest task while it loads (0 when none reaches
 // Chromium's 50 ms).
@@ -83,8 +86,11 @@ async function firstPaint({ url, picture, mark, playable }, options) {
     // none.
     const pictureMs = picture ? await page.evaluate((name) => window.picturesShown[name], picture) : undefined;
     const ms = pictureMs > 0 ? Math.min(pictureMs, markMs) : markMs;
+    // The first frame with content: for the floor, the frame that shows its
+    // board, some milliseconds after its mark.
+    const paintMs = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime);
     await context.close();
-    return { ms, playableMs, longest };
+    return { ms, paintMs, playableMs, longest };
 }
 
 const median = (values) => {
@@ -110,6 +116,8 @@ async function measure(options) {
         tarvex_ms: median(runs.map((r) => r.tarvex.ms)),
         floor_ms: median(runs.map((r) => r.floor.ms)),
         ratio: median(runs.map((r) => r.tarvex.ms / r.floor.ms)),
+        floor_paint_ms: median(runs.map((r) => r.floor.paintMs)),
+        paint_ratio: median(runs.map((r) => r.tarvex.ms / r.floor.paintMs)),
         playable_ms: median(runs.map((r) => r.tarvex.playableMs)),
         playable_ratio: median(runs.map((r) => r.tarvex.playableMs / r.floor.ms)),
         longest_task_ms: median(runs.map((r) => r.tarvex.longest)),
