@@ -5,7 +5,8 @@
 // text at least 16 CSS px, nothing to scroll sideways. On a desktop the whole
 // window shows, as large as fits. For a hand the board is drawn at device
 // pixels, in the whole window each of its pixels covers a whole number of
-// them: every grid line has one width, and the game plays. Screenshots are kept in TARVEX_SHOTS.
+// them: every grid line has one width, and the game plays. Screenshots are
+// kept in TARVEX_SHOTS.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
