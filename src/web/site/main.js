@@ -45,6 +45,9 @@ form1.addEventListener('focusin', activateMain);
 addEventListener('resize', fit);
 if (window.visualViewport) visualViewport.addEventListener('resize', fit);
 fit();
+// What opening the game asked is carried out in a task of its own: no one
+// task holds the page up for long while it starts.
+await new Promise((resolve) => setTimeout(resolve, 0));
 
 onRequests({
   board: showBoardChanges,
