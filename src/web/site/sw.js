@@ -11,8 +11,7 @@
 const BUILD = '@BUILD@';
 const CACHE = `tarvex-${BUILD}`;
 const FILES = [
-  './', 'index.html', 'app.css', 'start-board.css', 'start-board.png', 'tarvex.js', 'tarvex.wasm',
-  'manifest.webmanifest',
+  './', 'index.html', 'app.css', 'start-board.png', 'tarvex.js', 'tarvex.wasm', 'manifest.webmanifest',
   'main.js', 'core.js', 'dom.js', 'fit.js', 'windows.js', 'board.js', 'menu.js', 'dialog.js',
   'messages.js', 'requests.js', 'speech.js',
   'icons/icon-32.png', 'icons/icon-192.png', 'icons/icon-512.png', 'icons/icon-maskable-512.png',
