@@ -57,9 +57,22 @@ test('a whole game under the page\'s Content-Security-Policy raises no violation
 });
 
 // axe-core's violations on the page as it stands, each with the elements it
-// names.
+// names. The board's cells carry ARIA 1.3's text for a cell's column and
+// row, which this axe-core does not know yet: it is told of them.
 async function axe(page) {
-    if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: AXE });
+    if (!(await page.evaluate(() => 'axe' in window))) {
+        await page.addScriptTag({ path: AXE });
+        await page.evaluate(() => {
+            const names = ['aria-colindextext', 'aria-rowindextext'];
+            const { allowedAttrs } = window.axe.utils.getStandards().ariaRoles.gridcell;
+            window.axe.configure({
+                standards: {
+                    ariaAttrs: Object.fromEntries(names.map((name) => [name, { type: 'string', allowEmpty: true }])),
+                    ariaRoles: { gridcell: { allowedAttrs: [...allowedAttrs, ...names] } },
+                },
+            });
+        });
+    }
     const { violations } = await page.evaluate(() => window.axe.run(document, {
         rules: { 'target-size': { enabled: true } },
         resultTypes: ['violations'],

@@ -58,6 +58,11 @@ export function buildBoard(control) {
     const cell = make('div', { id: `cell-${col}-${row}` }, rows.get(row));
     cell.setAttribute('role', 'gridcell');
     cell.setAttribute('aria-describedby', '');
+    // Its position is in its words: its column's and row's own texts say
+    // nothing more, so that a screen reader that adds a grid cell's
+    // coordinates (Orca in focus mode) adds none.
+    cell.setAttribute('aria-colindextext', ' ');
+    cell.setAttribute('aria-rowindextext', ' ');
     Object.assign(cell.style, { left: across(left), top: down(top), width: across(size), height: down(size) });
     cells.push(cell);
   }
@@ -163,7 +168,13 @@ export function showBoardChanges(changes) {
   if (changes.TakeFocus) focusBoard(layout.FocusCauses.Press);
   if (changes.WholeBoard) drawBoard();
   else if (changes.Redraw.length) drawBoard(changes.Redraw);
-  for (const [index, words] of changes.Renamed) cells[index].setAttribute('aria-label', words);
+  // Each cell's words as its name, and as its text, unseen (app.css), so
+  // that a screen reader reading the page (browse mode) reads each cell as
+  // play says it.
+  for (const [index, words] of changes.Renamed) {
+    cells[index].setAttribute('aria-label', words);
+    cells[index].textContent = words;
+  }
   if ('Unselected' in changes) cells[changes.Unselected].removeAttribute('aria-selected');
   if ('Selected' in changes) cells[changes.Selected].setAttribute('aria-selected', 'true');
   if ('Focused' in changes) {
