@@ -170,3 +170,24 @@ test('the counters are read-only and look as the window\'s edits', async () => {
     }
     assert.deepEqual(errors, []);
 });
+
+test('entered by a key the grid is said first, then its cursor\'s cell; each cell\'s words are its text', async () => {
+    const { page, errors } = await openPage(session.browser, session.server.url);
+    const game = await Game.start(page);
+    const key = await boardFocusKey(page);
+    const active = () => page.getAttribute('#Board', 'aria-activedescendant');
+    for (const [from, enter] of [['[data-name=Button1]', key.pressed], ['[data-name=Edit3]', 'Tab']]) {
+        await page.focus(from);
+        await page.keyboard.press(enter);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'Board', enter);
+        assert.equal(await active(), null, `${enter}: the grid alone first`);
+        await page.waitForFunction(() => document.querySelector('#Board').getAttribute('aria-activedescendant') === 'cell-8-7');
+        // Left, the board has no active cell.
+        await page.keyboard.press(key.pressed);
+        assert.equal(await active(), null, `${enter}: left`);
+    }
+    const texts = await page.evaluate(() => Object.fromEntries([...document.querySelectorAll('#Board [role=gridcell]')]
+        .map((cell) => [cell.id, cell.textContent])));
+    assert.deepEqual(texts, cellWords(game.driver.state));
+    assert.deepEqual(errors, []);
+});

@@ -29,10 +29,17 @@ let focusCause = null;
 let tabbed = false;
 // A screen reader that is reading a page (Orca's browse mode, as it is in a
 // result's box) and meets a grid whose active cell lies in another row says
-// that whole row. Given back to the board, the page lets it say the grid and
-// take up the keys first, then makes the cursor's cell the active one, which
-// it then says alone, as the desktop windows do.
+// that whole row. Given back to the board, or entered by a key (Tab, the
+// page's key to the board), the page lets it say the grid (its name and the
+// keys that play it) and take up the keys first, then makes the cursor's
+// cell the active one, which it then says alone, as the desktop windows do.
+// The board has no active cell while it has not the focus.
 const GIVEN_BACK_CELL_DELAY = 300;
+// Why the board takes the focus, while the board control is told; the
+// active cell due once the grid is said.
+let entering = null;
+let cellDue = null;
+const saysGridFirst = () => focusCause === layout.FocusCauses.Return || entering === layout.FocusCauses.Key;
 
 export function buildBoard(control) {
   board = make('div', { id: 'Board', tabIndex: 0 });
@@ -104,10 +111,15 @@ export function buildBoard(control) {
     act(() => calls.key(layout.Keys[KEYS[e.key]]));
   });
   board.addEventListener('focus', () => {
-    const cause = focusCause ?? layout.FocusCauses[tabbed ? 'Key' : 'Return'];
-    actAlways(() => calls.focus(cause));
+    entering = focusCause ?? layout.FocusCauses[tabbed ? 'Key' : 'Return'];
+    actAlways(() => calls.focus(entering));
+    entering = null;
   });
-  board.addEventListener('blur', () => actAlways(calls.blur));
+  board.addEventListener('blur', () => {
+    clearTimeout(cellDue);
+    board.removeAttribute('aria-activedescendant');
+    actAlways(calls.blur);
+  });
   document.addEventListener('keydown', (e) => { tabbed = e.key === 'Tab'; }, true);
   document.addEventListener('pointerdown', () => { tabbed = false; }, true);
   return board;
@@ -179,7 +191,8 @@ export function showBoardChanges(changes) {
   if ('Selected' in changes) cells[changes.Selected].setAttribute('aria-selected', 'true');
   if ('Focused' in changes) {
     const id = cells[changes.Focused].id;
-    if (focusCause === layout.FocusCauses.Return) setTimeout(() => board.setAttribute('aria-activedescendant', id), GIVEN_BACK_CELL_DELAY);
+    clearTimeout(cellDue);
+    if (saysGridFirst()) cellDue = setTimeout(() => board.setAttribute('aria-activedescendant', id), GIVEN_BACK_CELL_DELAY);
     else board.setAttribute('aria-activedescendant', id);
   }
 }
