@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleNames.h"
+#include "words/Words.h"
 
 #include "Fonts.h"
 #include "board/BoardInput.h"
@@ -13,7 +14,7 @@ namespace {
 QString PictureName(layout::PictureKind picture) {
     switch (picture) {
     case layout::PictureKind::Board:
-        return ToQString(board::BoardName);
+        return ToQString(words::Tr(board::BoardName));
     case layout::PictureKind::Logo:
         return QStringLiteral("Tarvex logo");
     default:

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardAccessible.h"
+#include "words/Words.h"
 
 #include "BoardWidget.h"
 #include "Fonts.h"
@@ -104,9 +105,9 @@ BoardWidget* BoardAccessible::Board() const {
 
 QString BoardAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name)
-        return ToQString(board::BoardName);
+        return ToQString(words::Tr(board::BoardName));
     if (t == QAccessible::Description)
-        return ToQString(board::BoardKeysHelp);
+        return ToQString(words::Tr(board::BoardKeysHelp));
     return QAccessibleWidget::text(t);
 }
 

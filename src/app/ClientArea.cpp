@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClientArea.h"
+#include "words/Words.h"
 
 #include "AccessibleNames.h"
 #include "BoardWidget.h"
@@ -53,14 +54,14 @@ QWidget* ClientArea::Create(const layout::Control& row, const layout::Font& wind
     switch (row.Kind) {
     case layout::ControlKind::Button: {
         auto* button = layout::ChoosesMode(row.Runs)
-                           ? new ModeButton(ToQString(row.Caption), this)
-                           : new QPushButton(ToQString(row.Caption), this);
+                           ? new ModeButton(ToQString(words::Tr(row.Caption)), this)
+                           : new QPushButton(ToQString(words::Tr(row.Caption)), this);
         button->setFont(font);
         button->setAutoDefault(true); // Enter presses a focused button, as Space does
         return button;
     }
     case layout::ControlKind::Label: {
-        auto* label = new QLabel(ToQString(row.Caption), this);
+        auto* label = new QLabel(ToQString(words::Tr(row.Caption)), this);
         label->setFont(font);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         SetColors(label, QPalette::Window, QPalette::WindowText, row, windowFont);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindow.h"
+#include "words/Words.h"
 
 #include "Announcer.h"
 #include "BoardWidget.h"
@@ -31,6 +32,7 @@
 using tarvex::layout::Command;
 namespace layout = tarvex::layout;
 namespace app = tarvex::app;
+namespace words = tarvex::words;
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), GameData(*this) {
     const auto& window = layout::MainWindow;
@@ -82,7 +84,7 @@ void MainWindow::BuildMenu() {
     std::map<std::string_view, QMenu*> menus;
     for (const auto& item : layout::MainMenu) {
         const bool holdsItems = layout::OpensSubmenu(layout::MainMenu, item);
-        const QString caption = app::ToQString(item.Caption);
+        const QString caption = app::ToQString(words::Tr(item.Caption));
         const QString name = app::ToQString(item.Name);
         if (holdsItems) {
             QMenu* menu = item.Parent.empty() ? bar->addMenu(caption)

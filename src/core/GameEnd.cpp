@@ -32,19 +32,19 @@ void Game::CheckGameEnd() {
         CountIn(RedStartBlock, CellState, [](std::int32_t state) { return state > 0; });
 
     if (goal == PiecesPerSide && home < PiecesPerSide) {
-        Host.ShowMessage(WinMessage);
+        Host.ShowMessage(words::Tr(WinMessage));
         GameOver = 1;
         Wins += 1;
         Host.SetCounterText(CounterField::Edit1, std::to_string(Wins));
     }
     if (MoveCount > LossAfterMove && goal < PiecesPerSide && home == PiecesPerSide) {
-        Host.ShowMessage(LossMessage);
+        Host.ShowMessage(words::Tr(LossMessage));
         GameOver = 1;
         Losses += 1;
         Host.SetCounterText(CounterField::Edit2, std::to_string(Losses));
     }
     if (goal == PiecesPerSide && home == PiecesPerSide) {
-        Host.ShowMessage(DrawMessage);
+        Host.ShowMessage(words::Tr(DrawMessage));
         GameOver = 1;
         Draws += 1;
         Host.SetCounterText(CounterField::Edit3, std::to_string(Draws));

@@ -15,6 +15,7 @@
 #include "layout/TabOrder.h"
 #include "layout/WindowEvents.h"
 #include "pictures/Pictures.h"
+#include "words/Words.h"
 
 #include <emscripten/emscripten.h>
 
@@ -161,7 +162,7 @@ void ControlsJson(JsonText& json, std::span<const layout::Control> controls,
             .Field("Top", row.Top)
             .Field("Width", row.Width)
             .Field("Height", row.Height)
-            .Field("Caption", row.Caption)
+            .Field("Caption", words::Tr(row.Caption))
             .Field("Board", row.Picture == layout::PictureKind::Board)
             .Field("Logo", row.Picture == layout::PictureKind::Logo)
             .Field("Background", row.Background)
@@ -203,7 +204,7 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_layout() {
     JsonText json;
     json.Open('{')
         .Field("Title", layout::ApplicationTitle)
-        .Field("BoardName", board::BoardName)
+        .Field("BoardName", words::Tr(board::BoardName))
         .Field("BoardKeys", board::PageBoardKeysHelp())
         .Key("BoardFocusKey")
         .Open('{')
@@ -259,7 +260,7 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_layout() {
     for (const auto& item : layout::MainMenu)
         json.Open('{')
             .Field("Name", item.Name)
-            .Field("Caption", item.Caption)
+            .Field("Caption", words::Tr(item.Caption))
             .Field("Parent", item.Parent)
             .Field("Opens", layout::OpensSubmenu(layout::MainMenu, item))
             .Field("Script", ScriptWordOf(item.Runs))

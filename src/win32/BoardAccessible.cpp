@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardAccessible.h"
+#include "words/Words.h"
 
 #include "BoardWindow.h"
 #include "WinText.h"
@@ -81,7 +82,7 @@ HRESULT BoardAccessible::get_accName(VARIANT child, BSTR* name) {
     if (const HRESULT read = Read(child, cell); read != S_OK)
         return read;
     if (!cell)
-        return Text(std::string(board::BoardName), name);
+        return Text(std::string(words::Tr(board::BoardName)), name);
     return Text(Board->Control().CellWords(board::CellIndex(*cell)), name);
 }
 
@@ -98,7 +99,7 @@ HRESULT BoardAccessible::get_accDescription(VARIANT child, BSTR* description) {
     std::optional<Cell> cell;
     if (const HRESULT read = Read(child, cell); read != S_OK)
         return read;
-    return cell ? S_FALSE : Text(std::string(board::BoardKeysHelp), description);
+    return cell ? S_FALSE : Text(std::string(words::Tr(board::BoardKeysHelp)), description);
 }
 
 HRESULT BoardAccessible::get_accRole(VARIANT child, VARIANT* role) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardWindow.h"
+#include "words/Words.h"
 
 #include "Application.h"
 #include "BoardAccessible.h"
@@ -68,7 +69,7 @@ BoardWindow::BoardWindow(HWND parent, board::BoardControl& control, std::int32_t
     : TheControl(control), Dpi(dpi), Changed(std::move(changed)) {
     RegisterBoardClass(&BoardWindow::WindowProc);
     const auto r = PlaceAt(Dpi);
-    CreateWindowExW(0, ClassName, Widen(board::BoardName).c_str(),
+    CreateWindowExW(0, ClassName, Widen(words::Tr(board::BoardName)).c_str(),
                     WS_CHILD | WS_VISIBLE | WS_TABSTOP, r.Left, r.Top, r.Width, r.Height, parent,
                     nullptr, GetModuleHandleW(nullptr), this);
     if (Window == nullptr)

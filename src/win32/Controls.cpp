@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
+#include "words/Words.h"
 
 #include "WinText.h"
 #include "layout/Anchoring.h"
@@ -70,8 +71,8 @@ HWND ControlSet::Create(HWND parent, const layout::Control& row) {
         break;
     }
     const auto r = layout::ToDevice(layout::Rect{row.Left, row.Top, row.Width, row.Height}, Dpi);
-    HWND window = CreateWindowExW(exStyle, windowClass, Widen(row.Caption).c_str(), style, r.Left,
-                                  r.Top, r.Width, r.Height, parent,
+    HWND window = CreateWindowExW(exStyle, windowClass, Widen(words::Tr(row.Caption)).c_str(),
+                                  style, r.Left, r.Top, r.Width, r.Height, parent,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row))),
                                   GetModuleHandleW(nullptr), nullptr);
     if (window == nullptr)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindow.h"
+#include "words/Words.h"
 
 #include "InfoDialog.h"
 #include "WinText.h"
@@ -14,6 +15,7 @@
 
 namespace layout = tarvex::layout;
 namespace win32 = tarvex::win32;
+namespace words = tarvex::words;
 using layout::Command;
 
 namespace {
@@ -54,7 +56,7 @@ HMENU MainWindow::BuildMenu() const {
         const auto& item = layout::MainMenu[i];
         const bool holdsItems = layout::OpensSubmenu(layout::MainMenu, item);
         HMENU parent = item.Parent.empty() ? bar : menus.at(item.Parent);
-        const std::wstring caption = win32::Widen(item.Caption);
+        const std::wstring caption = win32::Widen(words::Tr(item.Caption));
         if (holdsItems) {
             HMENU menu = CreatePopupMenu();
             menus[item.Name] = menu;

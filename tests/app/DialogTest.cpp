@@ -14,8 +14,8 @@ namespace layout = tarvex::layout;
 namespace {
 QString PageText(const layout::InfoPage& page) {
     QStringList lines;
-    for (std::size_t i = 0; i < page.LineCount; ++i)
-        lines << tarvex::app::ToQString(page.Lines[i]);
+    for (const std::string& line : layout::InfoPageLines(page))
+        lines << tarvex::app::ToQString(line);
     return lines.join('\n');
 }
 

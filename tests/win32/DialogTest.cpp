@@ -34,9 +34,10 @@ struct DialogTest : ::testing::Test {
         return shown == 3;
     }
     static std::string PageText(const layout::InfoPage& page) {
-        std::string text(page.Lines[0]);
-        for (std::size_t i = 1; i < page.LineCount; ++i)
-            text += "\r\n" + std::string(page.Lines[i]);
+        const std::vector<std::string> lines = tarvex::layout::InfoPageLines(page);
+        std::string text(lines[0]);
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            text += "\r\n" + lines[i];
         return text;
     }
 };

@@ -60,15 +60,17 @@ std::optional<layout::WindowEvent> PressKey(const Game& game, Cell& cursor, Boar
 }
 
 std::string BoardFocusKeyHelp() {
-    std::string text(BoardFocusModifier);
-    text += '+';
-    text += BoardFocusLetter;
-    text += " brings you to the board from anywhere on the page, and back again.";
-    return text;
+    std::string key(BoardFocusModifier);
+    key += '+';
+    key += BoardFocusLetter;
+    // TRANSLATORS: %1$s is the key, "Alt+J".
+    constexpr std::string_view help =
+        N_("%1$s brings you to the board from anywhere on the page, and back again.");
+    return words::Format(help, {key});
 }
 
 std::string PageBoardKeysHelp() {
-    std::string text(BoardKeysHelp);
+    std::string text(words::Tr(BoardKeysHelp));
     text += ' ';
     text += BoardFocusKeyHelp();
     return text;

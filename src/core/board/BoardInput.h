@@ -63,9 +63,9 @@ static_assert(CellIndex({FirstPlayable, FirstPlayable}) == 0 &&
               CellOfIndex(CellIndex({7, 4})) == Cell{7, 4});
 
 // What the board is to assistive technologies, and how it is played by keys.
-inline constexpr std::string_view BoardName = "Board";
+inline constexpr std::string_view BoardName = N_("Board");
 inline constexpr std::string_view BoardKeysHelp =
-    "Arrow keys move over the squares; Space or Enter presses the square.";
+    N_("Arrow keys move over the squares; Space or Enter presses the square.");
 
 // The page's key to the board: from anywhere in the page it brings the focus
 // to the board, and from the board back to where it was. Alt with a letter

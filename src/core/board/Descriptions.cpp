@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Descriptions.h"
 
+#include "../words/Words.h"
 #include "BoardInput.h"
 
 #include <algorithm>
@@ -8,11 +9,9 @@
 namespace tarvex::board {
 
 std::string CellName(Cell cell) {
-    std::string text = "column ";
-    text += std::to_string(cell.Col - FirstPlayable + 1);
-    text += ", row ";
-    text += std::to_string(cell.Row - FirstPlayable + 1);
-    return text;
+    return words::Format(N_("column %1$s, row %2$s"),
+                         {std::to_string(cell.Col - FirstPlayable + 1),
+                          std::to_string(cell.Row - FirstPlayable + 1)});
 }
 
 bool SelectionInForce(const Game& game) {
@@ -36,18 +35,16 @@ std::string DescribeCell(const Game& game, Cell cell) {
     const layout::WindowEvent press = PressAt(game, CellMiddleX(cell), CellMiddleY(cell));
     if (press.What == layout::Command::RedPieceClicked) {
         const std::int32_t piece = press.A;
-        std::string text = "red knight ";
-        text += std::to_string(piece);
-        if (SelectedKnightCell(game) == cell)
-            text += ", selected";
-        return text;
+        return words::Format(SelectedKnightCell(game) == cell ? N_("red knight %1$s, selected")
+                                                              : N_("red knight %1$s"),
+                             {std::to_string(piece)});
     }
     if (press.What == layout::Command::BoardClicked)
-        return "empty";
+        return std::string(words::Tr(N_("empty")));
     for (std::int32_t n = ColumnMarkImage; n <= RowMarkImage; ++n)
         if (game.Image[static_cast<std::size_t>(n)] == PieceImageOn(cell))
-            return "crossed out";
-    return "green knight";
+            return std::string(words::Tr(N_("crossed out")));
+    return std::string(words::Tr(N_("green knight")));
 }
 
 } // namespace tarvex::board

@@ -68,9 +68,10 @@ constexpr const Counter* CounterShownIn(std::string_view control) {
     return nullptr;
 }
 
-// The words that name a counter: the caption of its label.
-constexpr std::string_view CounterName(const Counter& counter) {
-    return MainControlNamed(counter.Label)->Caption;
+// The words that name a counter: the caption of its label, in the
+// language in use.
+inline std::string_view CounterName(const Counter& counter) {
+    return words::Tr(MainControlNamed(counter.Label)->Caption);
 }
 
 // Each counter's field and label are rows of the main window, its label is

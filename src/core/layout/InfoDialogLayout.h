@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "../words/Words.h"
 #include "MainWindowLayout.h"
 #include "ProgramVersion.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvex::layout {
 
@@ -30,66 +33,76 @@ inline constexpr Window InfoDialog{
 inline constexpr auto InfoControls = std::to_array<Control>({
     {.Name = "Memo1", .Kind = ControlKind::Memo, .Left = 8, .Top = 8, .Width = 353, .Height = 393, .Background = clWhite, .TabOrder = 0, .ReadOnly = true, .Border = false, .VerticalScrollBar = true},
     {.Name = "Image1", .Kind = ControlKind::Image, .Left = 376, .Top = 8, .Width = 105, .Height = 57, .Picture = PictureKind::Logo},
-    {.Name = "Label1", .Kind = ControlKind::Label, .Left = 368, .Top = 72, .Width = 109, .Height = 13, .Caption = "A race of knights", .Bold = true},
-    {.Name = "Label2", .Kind = ControlKind::Label, .Left = 376, .Top = 96, .Width = 91, .Height = 13, .Caption = "Red to green", .Bold = true},
-    {.Name = "Label3", .Kind = ControlKind::Label, .Left = 376, .Top = 120, .Width = 97, .Height = 13, .Caption = "Green to red", .Bold = true},
-    {.Name = "Button1", .Kind = ControlKind::Button, .Left = 384, .Top = 368, .Width = 75, .Height = 25, .Caption = "Exit", .Runs = Command::CloseInfoDialog, .TabOrder = 1},
+    {.Name = "Label1", .Kind = ControlKind::Label, .Left = 368, .Top = 72, .Width = 109, .Height = 13, .Caption = N_("A race of knights"), .Bold = true},
+    {.Name = "Label2", .Kind = ControlKind::Label, .Left = 376, .Top = 96, .Width = 91, .Height = 13, .Caption = N_("Red to green"), .Bold = true},
+    {.Name = "Label3", .Kind = ControlKind::Label, .Left = 376, .Top = 120, .Width = 97, .Height = 13, .Caption = N_("Green to red"), .Bold = true},
+    {.Name = "Button1", .Kind = ControlKind::Button, .Left = 384, .Top = 368, .Width = 75, .Height = 25, .Caption = N_("Exit"), .Runs = Command::CloseInfoDialog, .TabOrder = 1},
 });
 // clang-format on
 
-// A page of the dialog's text area: the font size, the lines in order and
+// A page of the dialog's text area: the font size, its text (lines joined
+// by a line break; leading and trailing blanks are part of the lines), and
 // whether the three credit labels show beside it.
 struct InfoPage {
     std::int32_t Number; // the value of InfoPage that selects it
     std::int32_t FontPoints;
-    const std::string_view* Lines;
-    std::size_t LineCount;
+    std::string_view Text;
     bool LabelsVisible;
 };
 
-// Leading and trailing blanks are part of the lines.
-inline constexpr auto AboutLines = std::to_array<std::string_view>({
-    "           ",
-    "   ",
-    "   ",
-    "              " TARVEX_PROGRAM_NAME,
-    "           version " TARVEX_VERSION_TEXT,
-});
+// The About page: the program's name and version, set off by blank lines;
+// only the word before the version is the language's.
+inline constexpr std::string_view AboutText = "           \n"
+                                              "   \n"
+                                              "   \n"
+                                              "              " TARVEX_PROGRAM_NAME "\n"
+                                              "           %1$s";
+// TRANSLATORS: on the About page, under the program's name.
+inline constexpr std::string_view AboutVersion = N_("version %1$s");
 
-inline constexpr auto RulesLines = std::to_array<std::string_view>({
-    "RULES OF  THE GAME. ",
-    "    ",
-    "Your task - to move red figures on a place of green.",
-    "You play by red figures the computer - green.",
-    "The figures move on rules chess knight.",
-    "The game has two modes usual and with obstacles.",
-    "Mode with obstacles.",
-    "After 30 courses there are crossed out fields.",
-    "These fields prevent your movements.",
-    "The modes are switched in the menu or buttons.",
-    "Be accurate at movement of figures.",
-    "The computer has small advantage.",
-    "If you  move figure incorrectly  the computer",
-    "will make the course. ",
-    "If you move the figures faster than computer",
-    "you have won, differently - you have lost or draw.",
-    "If one of red figures remain on the initial place ",
-    "among green - you have lost.",
-});
+inline constexpr std::string_view RulesText =
+    N_("RULES OF  THE GAME. \n"
+       "    \n"
+       "Your task - to move red figures on a place of green.\n"
+       "You play by red figures the computer - green.\n"
+       "The figures move on rules chess knight.\n"
+       "The game has two modes usual and with obstacles.\n"
+       "Mode with obstacles.\n"
+       "After 30 courses there are crossed out fields.\n"
+       "These fields prevent your movements.\n"
+       "The modes are switched in the menu or buttons.\n"
+       "Be accurate at movement of figures.\n"
+       "The computer has small advantage.\n"
+       "If you  move figure incorrectly  the computer\n"
+       "will make the course. \n"
+       "If you move the figures faster than computer\n"
+       "you have won, differently - you have lost or draw.\n"
+       "If one of red figures remain on the initial place \n"
+       "among green - you have lost.");
 
-inline constexpr InfoPage AboutPage{.Number = 1,
-                                    .FontPoints = 18,
-                                    .Lines = AboutLines.data(),
-                                    .LineCount = AboutLines.size(),
-                                    .LabelsVisible = false};
+inline constexpr InfoPage AboutPage{
+    .Number = 1, .FontPoints = 18, .Text = AboutText, .LabelsVisible = false};
 
-inline constexpr InfoPage RulesPage{.Number = 2,
-                                    .FontPoints = 10,
-                                    .Lines = RulesLines.data(),
-                                    .LineCount = RulesLines.size(),
-                                    .LabelsVisible = true};
+inline constexpr InfoPage RulesPage{
+    .Number = 2, .FontPoints = 10, .Text = RulesText, .LabelsVisible = true};
 
 inline constexpr auto InfoPages = std::to_array<const InfoPage*>({&AboutPage, &RulesPage});
+
+// A page's lines in the language in use, in order.
+inline std::vector<std::string> InfoPageLines(const InfoPage& page) {
+    const std::string text =
+        page.Number == AboutPage.Number
+            ? words::Format(page.Text, {words::Format(AboutVersion, {ProgramVersion})})
+            : std::string(words::Tr(page.Text));
+    std::vector<std::string> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos)
+            return lines;
+        start = end + 1;
+    }
+}
 
 // What the dialog does to its text area and labels when it builds a page.
 class InfoPageView {
@@ -113,9 +126,10 @@ inline void OnInfoDialogActivate(std::int32_t infoPage, InfoPageView& view) {
         if (page->Number != infoPage)
             continue;
         view.SetTextFontPoints(page->FontPoints);
-        view.SetFirstLine(page->Lines[0]);
-        for (std::size_t i = 1; i < page->LineCount; ++i)
-            view.AppendLine(page->Lines[i]);
+        const std::vector<std::string> lines = InfoPageLines(*page);
+        view.SetFirstLine(lines.front());
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            view.AppendLine(lines[i]);
         view.SetLabelsVisible(page->LabelsVisible);
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "../Colors.h"
+#include "../words/Words.h"
 
 #include <array>
 #include <cstdint>

@@ -80,16 +80,16 @@ inline constexpr auto MainControls = std::to_array<Control>({
     {.Name = "Image25", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .Runs = Command::RedPieceClicked, .ImageNumber = 25, .PlacedByGame = true, .Picture = PictureKind::RedKnight, .Transparent = true},
     {.Name = "Image26", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 26, .PlacedByGame = true, .Picture = PictureKind::Mark, .Transparent = true},
     {.Name = "Image27", .Kind = ControlKind::Image, .Width = 35, .Height = 35, .ImageNumber = 27, .PlacedByGame = true, .Picture = PictureKind::Mark, .Transparent = true},
-    {.Name = "Button1", .Kind = ControlKind::Button, .Left = 456, .Top = 40, .Width = 75, .Height = 25, .Caption = "New", .Runs = Command::StartNewGame, .TabOrder = 0},
-    {.Name = "Label2", .Kind = ControlKind::Label, .Left = 456, .Top = 96, .Width = 82, .Height = 13, .Caption = "You have won", .Bold = true},
+    {.Name = "Button1", .Kind = ControlKind::Button, .Left = 456, .Top = 40, .Width = 75, .Height = 25, .Caption = N_("New"), .Runs = Command::StartNewGame, .TabOrder = 0},
+    {.Name = "Label2", .Kind = ControlKind::Label, .Left = 456, .Top = 96, .Width = 82, .Height = 13, .Caption = N_("You have won"), .Bold = true},
     {.Name = "Edit1", .Kind = ControlKind::Edit, .Left = 456, .Top = 114, .Width = 81, .Height = 28, .OwnFont = &CounterFont, .Background = clTeal, .Anchors = AnchorRight, .TabOrder = 2},
-    {.Name = "Label3", .Kind = ControlKind::Label, .Left = 456, .Top = 144, .Width = 79, .Height = 13, .Caption = "You have lost", .Bold = true},
+    {.Name = "Label3", .Kind = ControlKind::Label, .Left = 456, .Top = 144, .Width = 79, .Height = 13, .Caption = N_("You have lost"), .Bold = true},
     {.Name = "Edit2", .Kind = ControlKind::Edit, .Left = 456, .Top = 160, .Width = 81, .Height = 28, .OwnFont = &CounterFont, .Background = clTeal, .TabOrder = 3},
-    {.Name = "Label1", .Kind = ControlKind::Label, .Left = 456, .Top = 192, .Width = 77, .Height = 13, .Caption = "It was a draw", .Bold = true},
+    {.Name = "Label1", .Kind = ControlKind::Label, .Left = 456, .Top = 192, .Width = 77, .Height = 13, .Caption = N_("It was a draw"), .Bold = true},
     {.Name = "Edit3", .Kind = ControlKind::Edit, .Left = 456, .Top = 208, .Width = 81, .Height = 28, .OwnFont = &CounterFont, .Background = clTeal, .TabOrder = 6},
-    {.Name = "Button3", .Kind = ControlKind::Button, .Left = 456, .Top = 288, .Width = 75, .Height = 25, .Caption = "Obstacle", .Runs = Command::SetObstacleMode, .TabOrder = 4},
-    {.Name = "Button4", .Kind = ControlKind::Button, .Left = 456, .Top = 320, .Width = 75, .Height = 25, .Caption = "Usual", .Runs = Command::SetUsualMode, .TabOrder = 5},
-    {.Name = "Button2", .Kind = ControlKind::Button, .Left = 456, .Top = 400, .Width = 75, .Height = 25, .Caption = "Exit", .Runs = Command::ExitProgram, .TabOrder = 1},
+    {.Name = "Button3", .Kind = ControlKind::Button, .Left = 456, .Top = 288, .Width = 75, .Height = 25, .Caption = N_("Obstacle"), .Runs = Command::SetObstacleMode, .TabOrder = 4},
+    {.Name = "Button4", .Kind = ControlKind::Button, .Left = 456, .Top = 320, .Width = 75, .Height = 25, .Caption = N_("Usual"), .Runs = Command::SetUsualMode, .TabOrder = 5},
+    {.Name = "Button2", .Kind = ControlKind::Button, .Left = 456, .Top = 400, .Width = 75, .Height = 25, .Caption = N_("Exit"), .Runs = Command::ExitProgram, .TabOrder = 1},
     {.Name = "Timer1", .Kind = ControlKind::Timer, .Runs = Command::TimerTicked, .Interval = Timer1Interval, .Enabled = false},
 });
 
@@ -110,18 +110,18 @@ static_assert(ImagesWhereTheGameHasThem());
 // Game1: New1, Exit1 (Yes1, No1), Color1 (one item per colour scheme), Exit2.
 // Info1: Help1, About1. No item has a check mark or a shortcut key.
 inline constexpr auto MenuBeforeSchemes = std::to_array<MenuItem>({
-    {.Name = "Game1", .Caption = "Game"},
-    {.Name = "New1", .Caption = "New", .Parent = "Game1", .Runs = Command::StartNewGame},
-    {.Name = "Exit1", .Caption = "Modes", .Parent = "Game1"},
-    {.Name = "Yes1", .Caption = "Obstacle", .Parent = "Exit1", .Runs = Command::SetObstacleMode},
-    {.Name = "No1", .Caption = "Usual", .Parent = "Exit1", .Runs = Command::SetUsualMode},
-    {.Name = "Color1", .Caption = "Color", .Parent = "Game1"},
+    {.Name = "Game1", .Caption = N_("Game")},
+    {.Name = "New1", .Caption = N_("New"), .Parent = "Game1", .Runs = Command::StartNewGame},
+    {.Name = "Exit1", .Caption = N_("Modes"), .Parent = "Game1"},
+    {.Name = "Yes1", .Caption = N_("Obstacle"), .Parent = "Exit1", .Runs = Command::SetObstacleMode},
+    {.Name = "No1", .Caption = N_("Usual"), .Parent = "Exit1", .Runs = Command::SetUsualMode},
+    {.Name = "Color1", .Caption = N_("Color"), .Parent = "Game1"},
 });
 inline constexpr auto MenuAfterSchemes = std::to_array<MenuItem>({
-    {.Name = "Exit2", .Caption = "Exit", .Parent = "Game1", .Runs = Command::ExitProgram},
-    {.Name = "Info1", .Caption = "Info"},
-    {.Name = "Help1", .Caption = "Help", .Parent = "Info1", .Runs = Command::ShowRules},
-    {.Name = "About1", .Caption = "About", .Parent = "Info1", .Runs = Command::ShowAbout},
+    {.Name = "Exit2", .Caption = N_("Exit"), .Parent = "Game1", .Runs = Command::ExitProgram},
+    {.Name = "Info1", .Caption = N_("Info")},
+    {.Name = "Help1", .Caption = N_("Help"), .Parent = "Info1", .Runs = Command::ShowRules},
+    {.Name = "About1", .Caption = N_("About"), .Parent = "Info1", .Runs = Command::ShowAbout},
 });
 // clang-format on
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "../Colors.h"
+#include "../words/Words.h"
 
 #include <array>
 #include <cstdint>
@@ -21,9 +22,9 @@ struct ColorScheme {
 
 // clang-format off
 inline constexpr auto ColorSchemes = std::to_array<ColorScheme>({
-    {.BoardColor = 1, .BackColor = 11525951, .MenuName = "Li1",    .Caption = "Green"}, // RGB 63, 223, 175
-    {.BoardColor = 2, .BackColor = 11513727, .MenuName = "Light1", .Caption = "Gray"},  // RGB 127, 175, 175
-    {.BoardColor = 3, .BackColor = 15708031, .MenuName = "Dark1",  .Caption = "Blue"},  // RGB 127, 175, 239
+    {.BoardColor = 1, .BackColor = 11525951, .MenuName = "Li1",    .Caption = N_("Green")}, // RGB 63, 223, 175
+    {.BoardColor = 2, .BackColor = 11513727, .MenuName = "Light1", .Caption = N_("Gray")},  // RGB 127, 175, 175
+    {.BoardColor = 3, .BackColor = 15708031, .MenuName = "Dark1",  .Caption = N_("Blue")},  // RGB 127, 175, 239
 });
 // clang-format on
 

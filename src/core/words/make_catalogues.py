@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Compiles the game's PO files into the core: Catalogues.cpp, one sorted
+table of English texts and their translations for each language named in
+po/LINGUAS, and the pseudo-language "qps" made from the template, which the
+tests use to find text that bypasses the catalogue or is cut off.
+
+    make_catalogues.py PO_DIR OUTPUT
+
+A fuzzy or untranslated entry is left out: the game says the English text.
+"""
+import pathlib
+import sys
+
+# The pseudo-language: accented letters, about 40 % longer, in brackets,
+# its places (%1$s) and the blanks at its ends kept.
+ACCENTED = str.maketrans(
+    'abcdeghiklnorstuwyzABCDEGHIKLNORSTUWYZ',
+    'àƀçđéĝĥîķĺñöŕšţûŵýžÀƁÇĐÉĜĤÎĶĹÑÖŔŠŢÛŴÝŽ')
+
+
+def unquote(text):
+    out, i = [], 0
+    escapes = {'n': '\n', 't': '\t', '"': '"', '\\': '\\'}
+    while i < len(text):
+        if text[i] == '\\' and i + 1 < len(text):
+            out.append(escapes.get(text[i + 1], text[i + 1]))
+            i += 2
+        else:
+            out.append(text[i])
+            i += 1
+    return ''.join(out)
+
+
+def read_po(path):
+    """The entries of a PO file: (msgid, msgstr, fuzzy)."""
+    entries, entry, field, fuzzy = [], {}, None, False
+
+    def finish():
+        nonlocal entry, fuzzy
+        if 'msgid' in entry:
+            entries.append((entry['msgid'], entry.get('msgstr', ''), fuzzy))
+        entry, fuzzy = {}, False
+
+    for raw in path.read_text(encoding='utf-8').splitlines():
+        line = raw.strip()
+        if not line:
+            finish()
+            field = None
+        elif line.startswith('#,') and 'fuzzy' in line:
+            fuzzy = True
+        elif line.startswith('#'):
+            continue
+        elif line.startswith('"'):
+            entry[field] += unquote(line[1:-1])
+        else:
+            keyword, _, rest = line.partition(' ')
+            if keyword == 'msgid' and 'msgid' in entry:
+                finish()
+            field = 'msgstr' if keyword.startswith('msgstr') else keyword
+            entry[field] = unquote(rest.strip()[1:-1])
+    finish()
+    return [(e, t, f) for e, t, f in entries if e]
+
+
+def pseudo(text):
+    out, i = [], 0
+    while i < len(text):
+        if text.startswith('%', i) and i + 3 < len(text) + 1 and text[i + 2:i + 4] == '$s':
+            out.append(text[i:i + 4])
+            i += 4
+        else:
+            out.append(text[i].translate(ACCENTED))
+            i += 1
+    core = ''.join(out)
+    lines = []
+    for line in core.split('\n'):
+        body = line.strip(' ')
+        if not body:
+            lines.append(line)
+            continue
+        lead = line[:len(line) - len(line.lstrip(' '))]
+        trail = line[len(line.rstrip(' ')):]
+        padding = '~' * max(1, round(len(body) * 0.4) - 2)
+        lines.append(f'{lead}[{body}{padding}]{trail}')
+    return '\n'.join(lines)
+
+
+def literal(text):
+    escaped = (text.replace('\\', '\\\\').replace('"', '\\"').replace('\n', '\\n')
+               .replace('\t', '\\t'))
+    return f'"{escaped}"'
+
+
+def table(name, pairs):
+    rows = sorted(pairs, key=lambda pair: pair[0].encode('utf-8'))
+    lines = [f'constexpr Translation {name}[] = {{']
+    lines += [f'    {{{literal(e)}, {literal(t)}}},' for e, t in rows]
+    lines.append('};')
+    return '\n'.join(lines)
+
+
+def main():
+    po_dir, output = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    languages = [word for line in (po_dir / 'LINGUAS').read_text().splitlines()
+                 if not line.startswith('#') for word in line.split()]
+    tables, rows = [], []
+    for code in languages:
+        pairs = [(e, t) for e, t, fuzzy in read_po(po_dir / f'{code}.po') if t and not fuzzy]
+        name = 'Words_' + code
+        tables.append(table(name, pairs))
+        rows.append(f'    {{"{code}", {name}}},')
+    template = [(e, pseudo(e)) for e, _, _ in read_po(po_dir / 'tarvex.pot')]
+    tables.append(table('Words_qps', template))
+    rows.append('    {"qps", Words_qps},')
+    text = '\n'.join([
+        '// Made by make_catalogues.py from the PO files under po/: do not edit.',
+        '#include "words/Catalogue.h"',
+        '',
+        'namespace tarvex::words {',
+        'namespace {',
+        *tables,
+        'constexpr Catalogue All[] = {',
+        *rows,
+        '};',
+        '} // namespace',
+        '',
+        'std::span<const Catalogue> Catalogues() {',
+        '    return All;',
+        '}',
+        '',
+        '} // namespace tarvex::words',
+        '',
+    ])
+    output.parent.mkdir(parents=True, exist_ok=True)
+    if not output.exists() or output.read_text(encoding='utf-8') != text:
+        output.write_text(text, encoding='utf-8')
+
+
+if __name__ == '__main__':
+    main()

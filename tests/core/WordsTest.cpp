@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's words in the player's language: English as written, a
+// language chosen the way the platforms name them, and every text a player
+// sees or hears taken from the catalogue, as the pseudo-language shows.
+#include "words/Words.h"
+
+#include "GameFixture.h"
+#include "board/BoardControl.h"
+#include "layout/InfoDialogLayout.h"
+#include "layout/MainWindowLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarvex::testing {
+namespace {
+
+// The pseudo-language the tests read: each text accented, longer and in
+// brackets, so that a text without brackets came from no catalogue.
+constexpr std::string_view Pseudo = "qps";
+
+class Words : public GameFixture {
+  protected:
+    ~Words() override { words::UseLanguage(words::English); }
+};
+
+TEST_F(Words, EnglishIsTheTextAsWritten) {
+    EXPECT_EQ(words::LanguageInUse(), "en");
+    EXPECT_EQ(words::Tr("You have won "), "You have won ");
+    EXPECT_EQ(words::Format("Green knight from %1$s to %2$s.", {"here", "there"}),
+              "Green knight from here to there.");
+    // A language can put the places in its own order.
+    EXPECT_EQ(words::Format("%2$s, then %1$s; 100%%", {"one", "two"}), "two, then one; 100%");
+}
+
+// How the platforms name a language: with a region, an encoding, a hyphen;
+// the region is dropped where the game has only the language; "C" and
+// English need no catalogue; a language the game lacks changes nothing.
+TEST_F(Words, ALanguageIsFoundAsThePlatformsNameIt) {
+    struct Case {
+        std::string_view Code;
+        bool Known;
+        std::string_view InUse;
+    };
+    constexpr Case Cases[] = {
+        {"qps", true, "qps"},    {"en_US.UTF-8", true, "en"}, {"qps_ZZ.UTF-8", true, "qps"},
+        {"qps-ZZ", true, "qps"}, {"C", true, "en"},           {"xx_YY", false, "qps"},
+        {"", false, "qps"},      {"POSIX", true, "en"},
+    };
+    for (const Case& c : Cases) {
+        if (c.InUse == "qps")
+            words::UseLanguage(Pseudo);
+        EXPECT_EQ(words::UseLanguage(c.Code), c.Known) << c.Code;
+        EXPECT_EQ(words::LanguageInUse(), c.InUse) << c.Code;
+    }
+    words::UseFirstOf(std::vector<std::string>{"xx", "qps_ZZ", "en"});
+    EXPECT_EQ(words::LanguageTag(), "qps");
+    words::UseFirstOf(std::vector<std::string>{"xx", "yy"});
+    EXPECT_EQ(words::LanguageInUse(), "en") << "English where no language is spoken";
+}
+
+// Every caption of the windows and menus, the Rules and every sentence a
+// screen reader hears in a game, in the pseudo-language: none bypasses the
+// catalogue.
+TEST_F(Words, EveryTextShownOrSaidComesFromTheCatalogue) {
+    ASSERT_TRUE(words::UseLanguage(Pseudo));
+    std::vector<std::string_view> captions;
+    for (const auto& row : layout::MainControls)
+        if (!row.Caption.empty())
+            captions.push_back(row.Caption);
+    for (const auto& item : layout::MainMenu)
+        captions.push_back(item.Caption);
+    for (const auto& row : layout::InfoControls)
+        if (!row.Caption.empty())
+            captions.push_back(row.Caption);
+    for (const std::string_view caption : captions)
+        EXPECT_TRUE(words::Tr(caption).starts_with("[")) << caption;
+    for (const std::string& line : layout::InfoPageLines(layout::RulesPage))
+        EXPECT_TRUE(line.find_first_not_of(' ') == std::string::npos || line.find('[') != line.npos)
+            << line;
+
+    // A game's sentences: a selection, the cursor's cells, a move, the
+    // answer, a spent turn, the edge, the commands.
+    board::BoardControl control(game);
+    std::vector<std::string> said;
+    const auto hear = [&](const board::BoardChanges& changes) {
+        if (!changes.Words.empty())
+            said.push_back(changes.Words);
+    };
+    hear(control.FocusIn(board::FocusCause::Key));
+    for (const board::BoardKey key :
+         {board::BoardKey::Press, board::BoardKey::Up, board::BoardKey::Up, board::BoardKey::Left,
+          board::BoardKey::Press, board::BoardKey::Right, board::BoardKey::Right,
+          board::BoardKey::Right, board::BoardKey::Press})
+        hear(control.Key(key));
+    hear(control.Run({layout::Command::TimerTicked}));
+    for (const layout::Command command :
+         {layout::Command::SetObstacleMode, layout::Command::SetUsualMode,
+          layout::Command::StartNewGame})
+        hear(control.Run({command}));
+    hear(control.Run({layout::Command::ChooseColorScheme, 3}));
+    ASSERT_GE(said.size(), 8U);
+    for (const std::string& words : said)
+        EXPECT_EQ(words.front(), '[') << words;
+}
+
+} // namespace
+} // namespace tarvex::testing
