@@ -1,22 +1,30 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What Orca says on the page in Chromium, played with keys alone.
+"""What Orca says on the page in a browser, played with keys alone.
 
-The page as a blind player plays it in Debian's Chromium, with Orca's
-default settings, in the words of the desktop window:
+The page as a blind player plays it in Debian's Chromium (or Firefox ESR),
+with Orca's default settings, in the words of the desktop window:
+- Alt+J brings the focus to the board, which says the keys that play it
+  and the cursor's cell, and Alt+J again takes it back to where it was;
+- the counters say they are read-only;
 - Tab reaches Obstacle and Usual, which say which mode is on (toggle
   buttons, pressed or not) and change it with Space;
-- Tab reaches the board, which says the cursor's cell; Space on a red knight
-  says it is selected; a move says where the knight went, then the
-  computer's answer;
+- Tab reaches the board, which says the keys that play it and the cursor's
+  cell; Space on a red knight says it is selected; a move says where the
+  knight went, then the computer's answer; each cell says its position
+  once, in the game's words, with none of Orca's own "row 7 column 8";
 - presses that move nothing spend the turn, and the eleventh loses: the
   answer that led to it comes first, then the result box says the result,
-  once; once it is closed, the cursor's cell alone is said.
+  once; once it is closed, the cursor's cell alone is said;
+- in browse mode the board reads as rows of cells, each in its words.
 
-usage: page_orca_test.py SITE   (the page's folder, build-web/site)
+usage: page_orca_test.py SITE [chromium|firefox]
+       (the page's folder, build-web/site; Debian's Chromium by default,
+       or Firefox ESR)
 """
 import functools
 import http.server
+import json
 import os
 import re
 import sys
@@ -29,6 +37,20 @@ import orca_session  # noqa: E402
 SITE = os.path.abspath(sys.argv[1])
 ANSWER = r"Green knight from column \d+, row \d+ to column \d+, row \d+\.|The green knights do not move\."
 RESULT = r"You have lost"
+# The board's description: the keys that play it, then the key to it.
+KEYS_HELP = r"Arrow keys move over the squares; Space or Enter presses the square\. Alt\+J brings you to the board"
+# A cell's words, which end with its position.
+CELL = r", column \d+, row \d+"
+# A table cell's coordinates as Orca says them itself.
+ORCA_POSITION = r"^(row \d+( column \d+)?|column \d+)\.?$"
+
+
+def position_once(said):
+    """Each cell said has its position once: its own words, none of
+    Orca's."""
+    assert not any(re.search(ORCA_POSITION, line.strip()) for line in said), said
+    for line in said:
+        assert len(re.findall(CELL, line)) <= 1, said
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -70,23 +92,69 @@ class Player:
         raise AssertionError("Tab never reached %r: %r" % (pattern, self.orca.spoken()[-20:]))
 
 
-def main():
-    server = serve(SITE)
-    url = "http://127.0.0.1:%d/" % server.server_address[1]
-    profile = tempfile.mkdtemp(prefix="tarvex-chromium-")
+def chromium(url, profile):
     # The page alone in its window (--app): Tab goes round the page, not
     # the browser's own bars; --test-type keeps the bar that warns of
     # --no-sandbox (root in CI) away.
-    chromium = ["/usr/bin/chromium", "--no-sandbox", "--test-type", "--disable-gpu",
-                "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync", "--disable-quic",
-                "--disable-features=Translate", "--force-renderer-accessibility",
-                "--user-data-dir=" + profile, "--app=" + url]
+    return ["/usr/bin/chromium", "--no-sandbox", "--test-type", "--disable-gpu",
+            "--no-first-run", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync", "--disable-quic",
+            "--disable-features=Translate", "--force-renderer-accessibility",
+            "--user-data-dir=" + profile, "--app=" + url]
+
+
+# Firefox ESR's first run, updates and reports left out, and the page in
+# the first tab.
+FIREFOX_PREFERENCES = {
+    "browser.aboutwelcome.enabled": False,
+    "browser.shell.checkDefaultBrowser": False,
+    "browser.startup.homepage_override.mstone": "ignore",
+    "browser.startup.page": 0,
+    "startup.homepage_welcome_url": "",
+    "startup.homepage_override_url": "",
+    "datareporting.policy.dataSubmissionEnabled": False,
+    "toolkit.telemetry.reportingpolicy.firstRun": False,
+    "app.update.enabled": False,
+    "browser.sessionstore.resume_from_crash": False,
+}
+
+
+def firefox(url, profile):
+    with open(os.path.join(profile, "user.js"), "w") as f:
+        for name, value in FIREFOX_PREFERENCES.items():
+            f.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
+    return ["/usr/bin/firefox-esr", "--no-remote", "--profile", profile, url]
+
+
+BROWSERS = {"chromium": chromium, "firefox": firefox}
+
+
+def main():
+    browser = sys.argv[2] if len(sys.argv) > 2 else "chromium"
+    server = serve(SITE)
+    url = "http://127.0.0.1:%d/" % server.server_address[1]
+    profile = tempfile.mkdtemp(prefix="tarvex-%s-" % browser)
     orca = orca_session.Session(debug=bool(os.environ.get("TARVEX_ORCA_DEBUG")),
                                 keep=bool(os.environ.get("TARVEX_ORCA_KEEP")))
     with orca:
-        orca.launch(chromium, ready=r"^Finished loading Tarvex 1\.7\b", timeout=90)
+        orca.launch(BROWSERS[browser](url, profile), ready=r"^Finished loading Tarvex 1\.7\b",
+                    timeout=90)
         play = Player(orca)
+        # The page gives its first button the focus once it is built (and
+        # Firefox has Orca read it all).
+        orca.wait_for_speech(r"\bNew\b", since=0, timeout=30)
+        orca.wait_for_quiet(1.5, timeout=60)
+
+        # Alt+J brings the focus to the board, which says the keys that
+        # play it and the cursor's cell, and takes it back to where it was.
+        play.tab_to(r"\bExit push button\b")
+        said = play.press("alt+j", expect=[r"^Board\b", KEYS_HELP, r"red knight 1, column 8, row 7"])
+        position_once(said)
+        assert len([line for line in said if re.search(KEYS_HELP, line)]) == 1, said
+        play.press("alt+j", expect=[r"\bExit push button\b"])
+
+        # The counters are read-only.
+        play.press("Tab", expect=[r"\bYou have won\b", r"\bread only\b"])
 
         # The mode buttons say which mode is on, and Space changes it.
         play.tab_to(r"\bObstacle toggle button not pressed\b")
@@ -94,10 +162,18 @@ def main():
         play.press("Tab", expect=[r"\bUsual toggle button not pressed\b"])
         play.press("space", expect=[r"\bpressed\b", r"Usual mode is on\."])
 
-        # The board says the cursor's cell; a selection, a move, the answer.
-        play.tab_to(r"red knight 1, column 8, row 7")
+        # Entered by Tab, the board says the keys that play it and the
+        # cursor's cell; a selection, a move, the answer; each cell's
+        # position once.
+        entered = play.tab_to(r"red knight 1, column 8, row 7")
+        assert len([line for line in entered if re.search(KEYS_HELP, line)]) == 1, entered
+        position_once(entered)
         play.press("space", expect=[r"Red knight 1 selected\."])
-        play.press("Up", "Up", "Left", expect=[r"empty, column 7, row 5"])
+        for key, cell in [("Up", "empty, column 8, row 6"), ("Up", "empty, column 8, row 5"),
+                          ("Left", "empty, column 7, row 5")]:
+            said = play.press(key, expect=[cell])
+            position_once(said)
+            assert not any(re.search(KEYS_HELP, line) for line in said), said
         turn = play.press("space", expect=[r"Red knight 1 to column 7, row 5\.", ANSWER])
         move = next(i for i, line in enumerate(turn) if "Red knight 1 to" in line)
         assert any(re.search(ANSWER, line) for line in turn[move:]), turn
@@ -132,6 +208,17 @@ def main():
         assert not any(RESULT in line for line in closed), closed
         cells = [line for line in closed if re.search(r"column \d+, row \d+", line)]
         assert len(cells) == 1, closed
+        position_once(closed)
+
+        # In browse mode the board reads as rows of cells, each in its own
+        # words, its position once.
+        above = int(re.search(r"row (\d+)", cells[0]).group(1)) - 1
+        play.press("Insert+a", expect=[r"^Browse mode"])
+        row = play.press("Up", expect=[r", column 1, row %d\.$" % above, r", column 10, row %d\.$" % above])
+        position_once(row)
+        assert len([line for line in row if re.search(CELL, line)]) == 10, row
+        row = play.press("Down", "Down", expect=[r", column 1, row %d\.$" % (above + 2)])
+        position_once(row)
         print("Orca said, in all: %r" % orca.spoken())
     server.shutdown()
 
