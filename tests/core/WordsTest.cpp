@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvex::testing {
@@ -25,6 +27,31 @@ class Words : public GameFixture {
   protected:
     ~Words() override { words::UseLanguage(words::English); }
 };
+
+// What a screen reader hears of a short game, one entry a change: a
+// selection, the cursor's cells, a move, the answer, a spent turn, the edge,
+// the commands.
+std::vector<std::string> ShortGameHeard(Game& game) {
+    board::BoardControl control(game);
+    std::vector<std::string> said;
+    const auto hear = [&](const board::BoardChanges& changes) {
+        if (!changes.Words.empty())
+            said.push_back(changes.Words);
+    };
+    hear(control.FocusIn(board::FocusCause::Key));
+    for (const board::BoardKey key :
+         {board::BoardKey::Press, board::BoardKey::Up, board::BoardKey::Up, board::BoardKey::Left,
+          board::BoardKey::Press, board::BoardKey::Right, board::BoardKey::Right,
+          board::BoardKey::Right, board::BoardKey::Press})
+        hear(control.Key(key));
+    hear(control.Run({layout::Command::TimerTicked}));
+    for (const layout::Command command :
+         {layout::Command::SetObstacleMode, layout::Command::SetUsualMode,
+          layout::Command::StartNewGame})
+        hear(control.Run({command}));
+    hear(control.Run({layout::Command::ChooseColorScheme, 3}));
+    return said;
+}
 
 TEST_F(Words, EnglishIsTheTextAsWritten) {
     EXPECT_EQ(words::LanguageInUse(), "en");
@@ -81,29 +108,35 @@ TEST_F(Words, EveryTextShownOrSaidComesFromTheCatalogue) {
         EXPECT_TRUE(line.find_first_not_of(' ') == std::string::npos || line.find('[') != line.npos)
             << line;
 
-    // A game's sentences: a selection, the cursor's cells, a move, the
-    // answer, a spent turn, the edge, the commands.
-    board::BoardControl control(game);
-    std::vector<std::string> said;
-    const auto hear = [&](const board::BoardChanges& changes) {
-        if (!changes.Words.empty())
-            said.push_back(changes.Words);
-    };
-    hear(control.FocusIn(board::FocusCause::Key));
-    for (const board::BoardKey key :
-         {board::BoardKey::Press, board::BoardKey::Up, board::BoardKey::Up, board::BoardKey::Left,
-          board::BoardKey::Press, board::BoardKey::Right, board::BoardKey::Right,
-          board::BoardKey::Right, board::BoardKey::Press})
-        hear(control.Key(key));
-    hear(control.Run({layout::Command::TimerTicked}));
-    for (const layout::Command command :
-         {layout::Command::SetObstacleMode, layout::Command::SetUsualMode,
-          layout::Command::StartNewGame})
-        hear(control.Run({command}));
-    hear(control.Run({layout::Command::ChooseColorScheme, 3}));
+    const std::vector<std::string> said = ShortGameHeard(game);
     ASSERT_GE(said.size(), 8U);
     for (const std::string& words : said)
         EXPECT_EQ(words.front(), '[') << words;
+}
+
+// Each language the game ships says that short game in its own words: no
+// sentence is the English one, none keeps an English word of the board's or
+// an unfilled place, and the Rules have their own heading.
+TEST_F(Words, EachLanguageSaysAGameInItsOwnWords) {
+    const std::vector<std::string> english = ShortGameHeard(game);
+    const std::string englishHeading = layout::InfoPageLines(layout::RulesPage).front();
+    constexpr std::string_view Languages[] = {"ru", "de", "fr", "es", "pt_BR"};
+    constexpr std::string_view EnglishWords[] = {"knight", "column ", "row ", "board", "%"};
+    for (const std::string_view language : Languages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(words::UseLanguage(language));
+        ASSERT_EQ(words::LanguageInUse(), language);
+        EXPECT_NE(layout::InfoPageLines(layout::RulesPage).front(), englishHeading);
+        Game fresh{host};
+        layout::OpenMainWindow(fresh);
+        const std::vector<std::string> said = ShortGameHeard(fresh);
+        ASSERT_EQ(said.size(), english.size());
+        for (std::size_t i = 0; i < said.size(); ++i) {
+            EXPECT_NE(said[i], english[i]);
+            for (const std::string_view word : EnglishWords)
+                EXPECT_EQ(said[i].find(word), std::string::npos) << word << " in " << said[i];
+        }
+    }
 }
 
 } // namespace
