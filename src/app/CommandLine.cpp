@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include "ProgramVersion.h"
+#include "words/Words.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,6 +16,7 @@ namespace tarvex::app {
 namespace {
 
 constexpr int UsageError = 2;
+const QString LanguageOption = QStringLiteral("lang");
 
 void Describe(QCommandLineParser& parser) {
     // "-reverse" is one of Qt's options, not -r -e -v -e -r -s -e.
@@ -24,6 +26,17 @@ void Describe(QCommandLineParser& parser) {
         "start block before the computer's green knights have filled yours."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption({LanguageOption,
+                      QStringLiteral("Play in the language CODE (de, fr, pt_BR, ...) rather than "
+                                     "the desktop's; C or en for English."),
+                      QStringLiteral("CODE")});
+}
+
+QStringList Arguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 // Whether the game starts: parses `arguments` into `parser` and reports
@@ -46,11 +59,8 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 } // namespace
 
 std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser quick;
-    if (StartsGame(quick, arguments))
+    if (StartsGame(quick, Arguments(argc, argv)))
         return std::nullopt;
 
     // Something besides the game: the application object takes Qt's options
@@ -80,6 +90,20 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
     }
     parser.process(app); // prints the help or the version and exits with 0
     return 0;
+}
+
+void UsePlayersLanguage(int argc, char** argv) {
+    QCommandLineParser parser;
+    Describe(parser);
+    parser.parse(Arguments(argc, argv));
+    if (parser.isSet(LanguageOption)) {
+        const QString code = parser.value(LanguageOption);
+        if (words::UseLanguage(code.toStdString()))
+            return;
+        std::fprintf(stderr, "tarvex: no words in language '%s'; the desktop's language is used.\n",
+                     qUtf8Printable(code));
+    }
+    words::UseFirstOf(words::LanguagesFromEnvironment());
 }
 
 } // namespace tarvex::app

@@ -15,4 +15,8 @@ namespace tarvex::app {
 // the game is to start.
 std::optional<int> AnswerWithoutWindow(int argc, char** argv);
 
+// Speaks the player's language: the one --lang names, else the first of the
+// desktop's (LANGUAGE, LC_MESSAGES, ...) the game speaks, else English.
+void UsePlayersLanguage(int argc, char** argv);
+
 } // namespace tarvex::app

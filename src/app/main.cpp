@@ -24,6 +24,7 @@
 int main(int argc, char** argv) {
     if (const auto status = tarvex::app::AnswerWithoutWindow(argc, argv))
         return *status;
+    tarvex::app::UsePlayersLanguage(argc, argv);
     tarvex::app::DisplayWatch displayWatch;
     tarvex::app::Application app(argc, argv);
     displayWatch.Stop();

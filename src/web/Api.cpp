@@ -19,10 +19,13 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 using namespace tarvex;
 using tarvex::web::WebGame;
@@ -283,6 +286,21 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_layout() {
 
 // Each call of the board control returns what the page must do, in order
 // (WebGame::TakeRequests).
+
+// The player's languages, most preferred first, one a line ("pt-BR\nen"):
+// the game speaks the first it has words for, else English. Its language
+// tag ("pt-BR"), for the page's lang attribute.
+EMSCRIPTEN_KEEPALIVE const char* tvx_use_languages(const char* list) {
+    std::vector<std::string> languages;
+    std::string_view rest(list);
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        languages.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    words::UseFirstOf(languages);
+    return Keep(words::LanguageTag());
+}
 
 // The main window is built and shown: its creation and first activation.
 EMSCRIPTEN_KEEPALIVE const char* tvx_open() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tarvex::win32 {
@@ -15,6 +16,14 @@ extern const std::string_view HelpText;
 // the help for /? and the result 0, or an unknown argument (UTF-8; a long one
 // cut to its first 60 characters and an ellipsis) with the help and the
 // result 2. Returns nothing when the game is to start.
+// "--lang CODE" (or "/lang CODE") asks for a language and starts the game.
 std::optional<int> AnswerCommandLine(std::string_view arguments);
+
+// The language the command line asks for, if it does.
+std::optional<std::string> LanguageAsked(std::string_view arguments);
+// Speaks the player's language: the one asked for where the game speaks it,
+// else the first of the user's Windows display languages it speaks, else
+// English.
+void UsePlayersLanguage(const std::optional<std::string>& asked);
 
 } // namespace tarvex::win32

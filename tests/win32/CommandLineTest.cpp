@@ -36,6 +36,10 @@ TEST(CommandLineTest, AnswersWhatAsksForNoGame) {
         {" /? ", 0, {help}},
         {"/x", 2, {"Unknown option or argument: /x\n\n" + help}},
         {"/? game.txt", 2, {"Unknown option or argument: /? game.txt\n\n" + help}},
+        {"--lang de", std::nullopt, {}},
+        {" /lang pt_BR ", std::nullopt, {}},
+        {"--lang", 2, {"Unknown option or argument: --lang\n\n" + help}},
+        {"--lang de fr", 2, {"Unknown option or argument: --lang de fr\n\n" + help}},
         {"Grüße Жук", 2, {"Unknown option or argument: Grüße Жук\n\n" + help}},
         // A long argument is cut to 60 characters, not bytes, and an ellipsis.
         {"/x" + std::string(70, '7'),
@@ -56,8 +60,9 @@ TEST(CommandLineTest, AnswersWhatAsksForNoGame) {
         for (const auto& title : closer.Titles)
             EXPECT_EQ(title, tarvex::layout::ApplicationTitle);
     }
-    EXPECT_NE(help.find("Usage: tarvex.exe [/?]\nA race of knights on a 10 x 10 board"),
-              std::string::npos);
+    EXPECT_NE(
+        help.find("Usage: tarvex.exe [/?] [--lang CODE]\nA race of knights on a 10 x 10 board"),
+        std::string::npos);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 
 namespace tarvex::words {
 
@@ -75,6 +76,30 @@ void UseFirstOf(std::span<const std::string> preferred) {
         if (UseLanguage(code))
             return;
     InUse = nullptr;
+}
+
+std::vector<std::string> LanguagesFromEnvironment() {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value == nullptr ? "" : value);
+    };
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (locale = variable(name); !locale.empty())
+            break;
+    const std::string_view bare = std::string_view(locale).substr(0, locale.find('.'));
+    if (locale.empty() || bare == "C" || bare == "POSIX")
+        return {std::string(English)};
+    std::vector<std::string> languages;
+    const std::string list = variable("LANGUAGE");
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        if (end > start)
+            languages.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    languages.push_back(locale);
+    return languages;
 }
 
 std::string_view LanguageInUse() {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvex {
 
@@ -41,6 +42,11 @@ bool UseLanguage(std::string_view code);
 // The first of the player's languages, in the order preferred, that the
 // game speaks (as UseLanguage takes them); English where it speaks none.
 void UseFirstOf(std::span<const std::string> preferred);
+// The player's languages as a desktop on Linux gives them, the way gettext
+// reads them: LANGUAGE's list (a colon between codes), then the first of
+// LC_ALL, LC_MESSAGES and LANG that is set; only English where that locale
+// is "C" or "POSIX", which LANGUAGE does not override.
+std::vector<std::string> LanguagesFromEnvironment();
 // The code of the language in use, as its catalogue is named ("en", "de",
 // "pt_BR").
 std::string_view LanguageInUse();

@@ -17,6 +17,15 @@ function withName(fn, name) {
   }
 }
 
+// The player's language, before any word is read: the one the address asks
+// for (?lang=de), else the browser's, in its order; English where the game
+// speaks none of them.
+const asked = new URLSearchParams(location.search).get('lang');
+export const languageTag = withName(
+  (at) => core.UTF8ToString(core._tvx_use_languages(at)),
+  [asked, ...(navigator.languages ?? [navigator.language])].filter(Boolean).join('\n'),
+);
+
 export const layout = json(core._tvx_layout());
 
 export const calls = {

@@ -3,7 +3,7 @@
 // compiled to WebAssembly. The page is glue only: it builds the windows from
 // the core's layout tables, hands every event to the core and carries out
 // what the core asks, in the order it asks.
-import { calls, dump, layout, shownPixel } from './core.js';
+import { calls, dump, languageTag, layout, shownPixel } from './core.js';
 import { $, setLayoutProperties } from './dom.js';
 import { drawBoard, focusBoard, isBoard, showBoardChanges } from './board.js';
 import { buildDialog, hideInfo, showInfo } from './dialog.js';
@@ -15,6 +15,8 @@ import { activateMain, buildClient, leaveMain } from './windows.js';
 setLayoutProperties();
 const form1 = $('#Form1');
 document.title = layout.Title;
+// The page speaks the game's language: a screen reader picks its voice.
+document.documentElement.lang = languageTag;
 $('#Form1-Caption').textContent = layout.Main.Caption;
 $('#Form2-Caption').textContent = layout.Info.Caption;
 $('#MessageTitle').textContent = layout.Title;
