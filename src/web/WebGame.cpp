@@ -5,6 +5,7 @@
 #include "layout/ControlCommands.h"
 #include "layout/MainWindowLayout.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tarvex::web {
@@ -156,11 +157,15 @@ void WebGame::CloseMainWindow() {
 }
 
 const std::uint8_t* WebGame::BoardPicture() {
-    Shown.Draw(board::ComposeBoard(TheGame, Control.Frame()), Rgba);
     // A colour is red, green, blue from the low byte up: with an opaque
-    // alpha in the top byte, it is the pixel's RGBA bytes as one word.
-    for (Color& c : Rgba)
-        c = static_cast<Color>((static_cast<std::uint32_t>(c) & 0xFFFFFFU) | 0xFF000000U);
+    // alpha in the top byte, it is the pixel's RGBA bytes as one word. The
+    // board's own pixels are made so, then drawn at the size shown.
+    const Canvas board = board::ComposeBoard(TheGame, Control.Frame());
+    OwnRgba.resize(board.Pixels().size());
+    std::transform(board.Pixels().begin(), board.Pixels().end(), OwnRgba.begin(), [](Color c) {
+        return static_cast<Color>((static_cast<std::uint32_t>(c) & 0xFFFFFFU) | 0xFF000000U);
+    });
+    Shown.Draw(OwnRgba, Rgba);
     return reinterpret_cast<const std::uint8_t*>(Rgba.data());
 }
 

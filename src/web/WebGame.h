@@ -71,6 +71,7 @@ class WebGame : public GameHost {
     // A result's box was queued by the call that runs now.
     bool ResultShown = false;
     // One RGBA pixel a word: WebAssembly stores words low byte first.
+    std::vector<Color> OwnRgba;
     std::vector<Color> Rgba;
 };
 

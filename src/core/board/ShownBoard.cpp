@@ -88,18 +88,26 @@ BoardArea ShownBoard::ShownArea(const BoardArea& board) const {
             Y.ShownStart(board.Top + board.Height) - top};
 }
 
-void ShownBoard::Draw(const Canvas& board, std::vector<Color>& shown) const {
-    std::vector<std::int32_t> columns(static_cast<std::size_t>(Width()));
-    for (std::int32_t x = 0; x < Width(); ++x)
-        columns[static_cast<std::size_t>(x)] = X.BoardPixelAt(x);
-    shown.resize(static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height()));
-    auto out = shown.begin();
-    const std::vector<Color>& pixels = board.Pixels();
+void ShownBoard::Draw(std::span<const Color> board, std::vector<Color>& shown) const {
+    const auto width = static_cast<std::size_t>(Width());
+    std::vector<std::int32_t> columns(width);
+    for (std::size_t x = 0; x < width; ++x)
+        columns[x] = X.BoardPixelAt(static_cast<std::int32_t>(x));
+    shown.resize(width * static_cast<std::size_t>(Height()));
+    // A board row shown over several screen rows is drawn once and copied.
+    std::int32_t last = -1;
     for (std::int32_t y = 0; y < Height(); ++y) {
-        const auto row =
-            pixels.begin() + static_cast<std::ptrdiff_t>(Y.BoardPixelAt(y)) * board.Width();
-        for (const std::int32_t column : columns)
-            *out++ = row[column];
+        const std::int32_t from = Y.BoardPixelAt(y);
+        const auto out =
+            shown.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * width);
+        if (from == last) {
+            std::copy(out - static_cast<std::ptrdiff_t>(width), out, out);
+            continue;
+        }
+        last = from;
+        const auto row = board.subspan(static_cast<std::size_t>(from) * BoardWidth, BoardWidth);
+        std::transform(columns.begin(), columns.end(), out,
+                       [&](std::int32_t column) { return row[static_cast<std::size_t>(column)]; });
     }
 }
 

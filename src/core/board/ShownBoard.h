@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tarvex::board {
@@ -73,9 +74,11 @@ class ShownBoard {
 
     // The screen pixels that show a board area, whole.
     BoardArea ShownArea(const BoardArea& board) const;
-    // The board's picture at this size: `board` is the board's own picture,
-    // `shown` receives Width() x Height() pixels, row by row.
-    void Draw(const Canvas& board, std::vector<Color>& shown) const;
+    // The board's picture at this size: `board` is the board's own picture
+    // (its pixels, BoardWidth a row), `shown` receives Width() x Height()
+    // pixels, row by row.
+    void Draw(std::span<const Color> board, std::vector<Color>& shown) const;
+    void Draw(const Canvas& board, std::vector<Color>& shown) const { Draw(board.Pixels(), shown); }
 
   private:
     explicit ShownBoard(double scale);

@@ -48,8 +48,11 @@ export const shownPixel = (x, y) => json(core._tvx_shown_pixel(x, y));
 // The board as the board control shows it, focus frame and all, at the size
 // calls.showBoard gave.
 export function boardImage({ Width: width, Height: height }) {
-  const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._tvx_board(), width * height * 4);
-  return new ImageData(pixels.slice(), width, height);
+  // The call first: drawing may grow the memory, which gives it a new buffer.
+  const at = core._tvx_board();
+  const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, at, width * height * 4);
+  // putImageData copies it: no copy of its own before.
+  return new ImageData(pixels, width, height);
 }
 
 // A picture of the layout's Pictures; its size comes first.
