@@ -417,13 +417,15 @@ export async function boardOnScreen(page) {
     await page.evaluate(() => document.activeElement?.blur());
     await page.locator(BOARD_CANVAS).scrollIntoViewIfNeeded();
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-    const { dpr, width, height, box, own } = await page.evaluate((selector) => {
+    // The canvas's own pixels come as a PNG: a phone's board has millions.
+    const { dpr, width, height, box, drawn } = await page.evaluate((selector) => {
         const canvas = document.querySelector(selector);
         const r = canvas.getBoundingClientRect();
         return { dpr: devicePixelRatio, width: canvas.width, height: canvas.height,
             box: { x: r.x, y: r.y, width: r.width, height: r.height },
-            own: [...canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data] };
+            drawn: canvas.toDataURL('image/png').split(',')[1] };
     }, BOARD_CANVAS);
+    const own = readPng(Buffer.from(drawn, 'base64')).data;
     assert.ok(Math.abs(box.width * dpr - width) < 0.5 && Math.abs(box.height * dpr - height) < 0.5,
         `a canvas of ${width} x ${height} pixels shown over ${box.width * dpr} x ${box.height * dpr} device pixels`);
     const clip = { x: Math.floor(box.x) - 1, y: Math.floor(box.y) - 1,
