@@ -174,6 +174,7 @@ void ControlsJson(JsonText& json, std::span<const layout::Control> controls,
             .Field("ReadOnly", row.ReadOnly)
             .Field("Border", row.Border)
             .Field("Closes", row.Runs == layout::Command::CloseInfoDialog)
+            .Field("ChoosesMode", layout::ChoosesMode(row.Runs))
             .Field("Script", ScriptWordOf(row.Runs))
             .Key("Font");
         FontJson(json, row.OwnFont != nullptr ? *row.OwnFont : windowFont, row.Bold);

@@ -83,6 +83,25 @@ class Player:
         self.orca.wait_for_quiet(0.5)
         return self.orca.spoken_since(mark)
 
+    def browse_mode(self):
+        """Insert+A until Orca says it reads in browse mode: Orca, when
+        busy, may miss its own modifier in a quickly pressed key and then
+        says nothing."""
+        mode = r"^(Browse|Focus) mode"
+        for _ in range(3):
+            self.orca.wait_for_quiet(0.3)
+            mark = self.orca.mark()
+            self.orca.keys("Insert+a")
+            try:
+                self.orca.wait_for_speech(mode, timeout=4, since=mark)
+            except orca_session.HarnessError:
+                continue
+            self.orca.wait_for_quiet(0.5)
+            said = [line for line in self.orca.spoken_since(mark) if re.search(mode, line)]
+            if said[-1].startswith("Browse"):
+                return
+        raise AssertionError("Orca never went into browse mode: %r" % self.orca.spoken()[-10:])
+
     def tab_to(self, pattern, most=12):
         """Tab until Orca names the control `pattern` matches."""
         for _ in range(most):
@@ -147,11 +166,20 @@ def main():
 
         # Alt+J brings the focus to the board, which says the keys that
         # play it and the cursor's cell, and takes it back to where it was.
-        play.tab_to(r"\bExit push button\b")
-        said = play.press("alt+j", expect=[r"^Board\b", KEYS_HELP, r"red knight 1, column 8, row 7"])
-        position_once(said)
-        assert len([line for line in said if re.search(KEYS_HELP, line)]) == 1, said
-        play.press("alt+j", expect=[r"\bExit push button\b"])
+        # Orca's reading of the whole page as it loads may end by putting
+        # its caret in the page's text, which takes the browser's focus off
+        # the button Tab had reached after Orca said it; the page then goes
+        # back to its first tab stop, as it should. One more round is then
+        # played from the button.
+        for attempt in range(2):
+            play.tab_to(r"\bExit push button\b")
+            said = play.press("alt+j", expect=[r"^Board\b", KEYS_HELP, r"red knight 1, column 8, row 7"])
+            position_once(said)
+            assert len([line for line in said if re.search(KEYS_HELP, line)]) == 1, said
+            back = play.press("alt+j", expect=[r"\bpush button\b"])
+            if any(re.search(r"\bExit push button\b", line) for line in back):
+                break
+            assert attempt == 0 and any(re.search(r"\bNew push button\b", line) for line in back), back
 
         # The counters are read-only.
         play.press("Tab", expect=[r"\bYou have won\b", r"\bread only\b"])
@@ -200,7 +228,6 @@ def main():
         results = [i for i, line in enumerate(said) if RESULT in line]
         assert len(results) == 1, said
         spent = [i for i, line in enumerate(said) if "your turn is spent" in line]
-        last = said[results[0]]
         assert spent and spent[-1] <= results[0], said
         assert re.search(r"(%s).*%s" % (ANSWER, RESULT), " ".join(said[spent[-1]:results[0] + 1])), said
         # Closed, the box gives the board back: its cursor's cell alone.
@@ -213,7 +240,7 @@ def main():
         # In browse mode the board reads as rows of cells, each in its own
         # words, its position once.
         above = int(re.search(r"row (\d+)", cells[0]).group(1)) - 1
-        play.press("Insert+a", expect=[r"^Browse mode"])
+        play.browse_mode()
         row = play.press("Up", expect=[r", column 1, row %d\.$" % above, r", column 10, row %d\.$" % above])
         position_once(row)
         assert len([line for line in row if re.search(CELL, line)]) == 10, row

@@ -87,6 +87,10 @@ function buildControl(c) {
   switch (c.Kind) {
     case 'Button':
       element = make('button', { type: 'button', textContent: c.Caption });
+      // A mode button is a toggle button from the start: a screen reader
+      // may not hear a button become one later. The game then says
+      // whether its mode is on.
+      if (c.ChoosesMode) element.setAttribute('aria-pressed', 'false');
       break;
     case 'Label':
       element = make('div', { className: 'label', textContent: c.Caption });
