@@ -10,6 +10,7 @@
 #include "Palette.h"
 #include "Pixmaps.h"
 #include "layout/Anchoring.h"
+#include "layout/CaptionFit.h"
 #include "layout/ControlCommands.h"
 #include "layout/TabOrder.h"
 
@@ -33,7 +34,7 @@ void SetColors(QWidget* widget, QPalette::ColorRole background, QPalette::ColorR
 } // namespace
 
 ClientArea::ClientArea(std::span<const layout::Control> controls, const layout::Font& windowFont,
-                       QWidget* parent)
+                       std::int32_t laidOutWidth, QWidget* parent)
     : QWidget(parent) {
     for (const auto& row : controls) {
         // The pictures the game places are drawn by the board control.
@@ -41,10 +42,10 @@ ClientArea::ClientArea(std::span<const layout::Control> controls, const layout::
             continue;
         QWidget* widget = Create(row, windowFont);
         widget->setObjectName(ToQString(row.Name));
-        widget->setGeometry(row.Left, row.Top, row.Width, row.Height);
         widget->setVisible(row.Visible);
         Controls.emplace_back(&row, widget);
     }
+    FitCaptions(controls, laidOutWidth);
     SetTabOrder(controls);
     NameControls(Controls);
 }
@@ -102,6 +103,33 @@ QWidget* ClientArea::Create(const layout::Control& row, const layout::Font& wind
     return image;
 }
 
+// Each caption measured in its control's font, and the controls placed
+// where the captions fit.
+void ClientArea::FitCaptions(std::span<const layout::Control> controls, std::int32_t laidOutWidth) {
+    const auto captionWidth = [this](const layout::Control& row) -> std::int32_t {
+        const QWidget* widget = Find<QWidget>(row.Name);
+        if (widget == nullptr)
+            return 0;
+        // A label sizes itself to its caption; a button's text is its caption.
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            return label->sizeHint().width();
+        return widget->fontMetrics().horizontalAdvance(ToQString(words::Tr(row.Caption)));
+    };
+    const layout::FittedWindow fitted = layout::FitCaptions(controls, laidOutWidth, captionWidth);
+    Fitted = fitted.ClientWidth;
+    for (auto& [row, widget] : Controls) {
+        const auto index = static_cast<std::size_t>(row - controls.data());
+        const layout::Rect& place = fitted.Places[index];
+        layout::Control placed = *row;
+        placed.Left = place.Left;
+        placed.Top = place.Top;
+        placed.Width = place.Width;
+        placed.Height = place.Height;
+        Placed.push_back(placed);
+        widget->setGeometry(place.Left, place.Top, place.Width, place.Height);
+    }
+}
+
 // The layout's tab stops in their order, then the board, which keyboard play
 // adds after them.
 void ClientArea::SetTabOrder(std::span<const layout::Control> controls) {
@@ -131,12 +159,10 @@ void ClientArea::resizeEvent(QResizeEvent* event) {
         LaidOutSize = event->size();
         return;
     }
-    for (const auto& [row, widget] : Controls) {
-        if (row->PlacedByGame)
-            continue;
-        const auto r = layout::AnchoredRect(*row, LaidOutSize.width(), LaidOutSize.height(),
+    for (std::size_t i = 0; i < Controls.size(); ++i) {
+        const auto r = layout::AnchoredRect(Placed[i], LaidOutSize.width(), LaidOutSize.height(),
                                             width(), height());
-        widget->setGeometry(r.Left, r.Top, r.Width, r.Height);
+        Controls[i].second->setGeometry(r.Left, r.Top, r.Width, r.Height);
     }
 }
 

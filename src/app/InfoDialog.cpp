@@ -43,9 +43,10 @@ InfoDialog::InfoDialog(const tarvex::GameState& state, QWidget* parent)
     setPalette(app::WindowPalette(window));
     setAutoFillBackground(true);
 
-    Area = new app::ClientArea(layout::InfoControls, window.WindowFont, this);
-    Area->setGeometry(0, 0, window.ClientWidth, window.ClientHeight);
-    setFixedSize(window.ClientWidth, window.ClientHeight);
+    // As laid out, or wider where a caption in the player's language needs it.
+    Area = new app::ClientArea(layout::InfoControls, window.WindowFont, window.ClientWidth, this);
+    Area->setGeometry(0, 0, Area->FittedWidth(), window.ClientHeight);
+    setFixedSize(Area->FittedWidth(), window.ClientHeight);
     Memo1 = Area->Find<QPlainTextEdit>("Memo1");
     // Tab leaves the text for Exit, as in any dialog; the text takes none.
     Memo1->setTabChangesFocus(true);
@@ -64,8 +65,8 @@ InfoDialog::InfoDialog(const tarvex::GameState& state, QWidget* parent)
 
     if (const QScreen* s = screen()) {
         const QRect g = s->geometry();
-        const auto at = layout::CentredOn({g.x(), g.y(), g.width(), g.height()}, window.ClientWidth,
-                                          window.ClientHeight);
+        const auto at = layout::CentredOn({g.x(), g.y(), g.width(), g.height()},
+                                          Area->FittedWidth(), window.ClientHeight);
         move(at.X, at.Y);
     }
     // Visible from creation, but not put on the screen: the main window's

@@ -46,7 +46,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), GameData(*this) {
     setAutoFillBackground(true);
 
     BuildMenu();
-    Area = new app::ClientArea(layout::MainControls, window.WindowFont, this);
+    Area = new app::ClientArea(layout::MainControls, window.WindowFont, layout::MainContentWidth,
+                               this);
     Area->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(Area);
     BoardArea = Area->Find<app::BoardWidget>("Image1");
@@ -59,12 +60,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), GameData(*this) {
     ConnectControls();
 
     // The menu bar and the client area fill the laid-out outer size less the
-    // frame it was laid out with; the window opens centred on its screen.
-    resize(layout::MainContentWidth, layout::MainContentHeight);
+    // frame it was laid out with, wider where a caption in the player's
+    // language needs it; the window opens centred on its screen.
+    const std::int32_t widened = Area->FittedWidth() - layout::MainContentWidth;
+    resize(layout::MainContentWidth + widened, layout::MainContentHeight);
     if (const QScreen* s = screen()) {
         const QRect g = s->geometry();
-        const auto at = layout::CentredOn({g.x(), g.y(), g.width(), g.height()}, window.OuterWidth,
-                                          window.OuterHeight);
+        const auto at = layout::CentredOn({g.x(), g.y(), g.width(), g.height()},
+                                          window.OuterWidth + widened, window.OuterHeight);
         move(at.X, at.Y);
     }
 

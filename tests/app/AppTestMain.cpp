@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: tarvex-app-tests layout|play|dialog|startup|hidpi|accessibility|look"
-                     "|look-dark-desktop|look-without-liberation [Qt Test options]\n";
+                     "|look-dark-desktop|look-without-liberation|languages [Qt Test options]\n";
         return 2;
     }
     const char* which = argv[1];
@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
         return RunHighDpiTest(argc, argv);
     if (std::strcmp(which, "accessibility") == 0)
         return RunAccessibilityTest(argc, argv);
+    if (std::strcmp(which, "languages") == 0)
+        return RunLanguagesTest(argc, argv);
     if (std::strcmp(which, "look") == 0)
         return RunLookTest(argc, argv, LookDesktop::Any);
     if (std::strcmp(which, "look-dark-desktop") == 0)

@@ -71,6 +71,7 @@ int RunDialogTest(int argc, char** argv);
 int RunStartupTest(int argc, char** argv);
 int RunHighDpiTest(int argc, char** argv);
 int RunAccessibilityTest(int argc, char** argv);
+int RunLanguagesTest(int argc, char** argv);
 // The look test runs on whatever desktop the test command sets up, and makes
 // sure of the one it names: a dark desktop theme, or a font set without
 // Liberation Sans.
