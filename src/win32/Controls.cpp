@@ -4,6 +4,7 @@
 
 #include "WinText.h"
 #include "layout/Anchoring.h"
+#include "layout/CaptionFit.h"
 #include "layout/ControlColors.h"
 #include "layout/Counters.h"
 #include "layout/Scaling.h"
@@ -19,6 +20,17 @@ namespace tarvex::win32 {
 
 using layout::ControlKind;
 
+namespace {
+// The layout width whose scaled edges hold `device` pixels of text that
+// starts at the layout position `start`: the last of them lies in the last
+// layout pixel (layout::ToLayout).
+std::int32_t LayoutWidthOf(std::int32_t device, std::int32_t start, std::int32_t dpi) {
+    if (device <= 0)
+        return 0;
+    return layout::ToLayout(layout::ToDevice(start, dpi) + device - 1, dpi) + 1 - start;
+}
+} // namespace
+
 ControlSet::ControlSet(HWND parent, std::span<const layout::Control> controls,
                        const layout::Font& windowFont, Color windowBackground, std::int32_t dpi)
     : Parent(parent), Rows(controls), WindowFont(windowFont), WindowBackground(windowBackground),
@@ -28,6 +40,7 @@ ControlSet::ControlSet(HWND parent, std::span<const layout::Control> controls,
     LaidOutWidth = client.right;
     LaidOutHeight = client.bottom;
     for (const auto& row : Rows) {
+        Places.push_back({row.Left, row.Top, row.Width, row.Height});
         if (row.Kind == ControlKind::Image || row.Kind == ControlKind::Timer)
             continue;
         Entries.push_back({&row, Create(parent, row)});
@@ -145,13 +158,50 @@ HBRUSH ControlSet::Colour(HDC dc, HWND control) {
     return nullptr;
 }
 
+// The text as the control shows it, measured in the font it shows it in; a
+// button's text starts inside its margin.
+std::int32_t ControlSet::CaptionWidth(const Entry& entry) const {
+    const std::wstring text = Widen(WindowText(entry.Window));
+    HDC dc = GetDC(entry.Window);
+    const HGDIOBJ font =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(entry.Window, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, font);
+    ReleaseDC(entry.Window, dc);
+    const layout::Control& row = *entry.Row;
+    const std::int32_t start =
+        row.Left + (row.Kind == ControlKind::Button ? layout::ButtonCaptionMargin : 0);
+    return LayoutWidthOf(extent.cx, start, Dpi);
+}
+
+std::int32_t ControlSet::FitCaptions(std::int32_t laidOutWidth) {
+    const auto captionWidth = [this](const layout::Control& row) -> std::int32_t {
+        for (const Entry& e : Entries)
+            if (e.Row == &row)
+                return CaptionWidth(e);
+        return 0;
+    };
+    layout::FittedWindow fitted = layout::FitCaptions(Rows, laidOutWidth, captionWidth);
+    Places = std::move(fitted.Places);
+    return fitted.ClientWidth;
+}
+
+void ControlSet::LaidOutIn(std::int32_t width, std::int32_t height) {
+    LaidOutWidth = width;
+    LaidOutHeight = height;
+    RECT client{};
+    GetClientRect(Parent, &client);
+    Resize(client.right, client.bottom);
+}
+
 // Anchoring works on the places at the form's density: the laid-out size of
 // the client area is counted at it too.
 void ControlSet::Resize(std::int32_t width, std::int32_t height) {
     for (const Entry& e : Entries) {
         layout::Control scaled = *e.Row;
-        const auto place = layout::ToDevice(
-            layout::Rect{scaled.Left, scaled.Top, scaled.Width, scaled.Height}, Dpi);
+        const auto place =
+            layout::ToDevice(Places[static_cast<std::size_t>(e.Row - Rows.data())], Dpi);
         scaled.Left = place.Left;
         scaled.Top = place.Top;
         scaled.Width = place.Width;
@@ -163,19 +213,14 @@ void ControlSet::Resize(std::int32_t width, std::int32_t height) {
 }
 
 // The old fonts are freed only once every control uses its new one.
-void ControlSet::SetDpi(std::int32_t dpi, std::int32_t laidOutWidth, std::int32_t laidOutHeight) {
+void ControlSet::SetDpi(std::int32_t dpi) {
     Dpi = dpi;
-    LaidOutWidth = laidOutWidth;
-    LaidOutHeight = laidOutHeight;
     std::vector<FontHandle> fonts;
     for (const Entry& e : Entries) {
         fonts.push_back(FontOf(*e.Row));
         SendMessageW(e.Window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.back().get()), TRUE);
     }
     Fonts = std::move(fonts);
-    RECT client{};
-    GetClientRect(Parent, &client);
-    Resize(client.right, client.bottom);
 }
 
 } // namespace tarvex::win32

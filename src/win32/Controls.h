@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Graphics.h"
+#include "layout/Anchoring.h"
 #include "layout/LayoutTypes.h"
 
 #include <windows.h>
@@ -16,10 +17,11 @@ namespace tarvex::win32 {
 // The child windows of a form, made from a layout table in table order: the
 // buttons, labels, edit fields and the memo, each with its font set, named
 // as in the table and numbered by its row (ControlId). Images and the timer
-// are not windows: the form draws the images and runs the timer. Places and
-// sizes the controls and their fonts for the form's dots per inch, keeps them
-// at their anchored places when the form is resized, and colours their text
-// and background.
+// are not windows: the form draws the images and runs the timer. Places the
+// controls where their captions, in the player's language and their fonts,
+// fit (layout::FitCaptions), sizes them and their fonts for the form's dots
+// per inch, keeps them at their anchored places when the form is resized,
+// and colours their text and background.
 class ControlSet {
   public:
     ControlSet(HWND parent, std::span<const layout::Control> controls,
@@ -42,12 +44,20 @@ class ControlSet {
     HBRUSH Colour(HDC dc, HWND control);
 
     // The client area now has this size: controls move by their anchors,
-    // counted from the size the area was laid out with.
+    // counted from their places in the area as it was laid out.
     void Resize(std::int32_t width, std::int32_t height);
 
-    // The form is now laid out for `dpi`, with a client area of this size:
-    // the controls take their places and fonts for it.
-    void SetDpi(std::int32_t dpi, std::int32_t laidOutWidth, std::int32_t laidOutHeight);
+    // The form is now laid out for `dpi`: the controls take their fonts for
+    // it. Their places follow with FitCaptions and LaidOutIn.
+    void SetDpi(std::int32_t dpi);
+    // Each caption measured as the control shows it, in its font at the
+    // form's dots per inch, and the controls' places made those where every
+    // caption fits in a client area laid out `laidOutWidth` layout pixels
+    // wide. Returns the client width, in layout pixels, that they need.
+    std::int32_t FitCaptions(std::int32_t laidOutWidth);
+    // The client area as laid out has this size in device pixels: the
+    // controls stand at their places in it, and anchoring counts from it.
+    void LaidOutIn(std::int32_t width, std::int32_t height);
 
   private:
     struct Entry {
@@ -56,11 +66,14 @@ class ControlSet {
     };
     HWND Create(HWND parent, const layout::Control& row);
     FontHandle FontOf(const layout::Control& row) const;
+    // The width of the control's caption in layout pixels, in its font.
+    std::int32_t CaptionWidth(const Entry& entry) const;
     HBRUSH BrushOf(Color color);
     void SetTabOrder();
 
     HWND Parent;
     std::span<const layout::Control> Rows;
+    std::vector<layout::Rect> Places; // each row's, in layout pixels, in table order
     std::vector<Entry> Entries;
     std::vector<FontHandle> Fonts;
     std::map<Color, BrushHandle> Brushes;

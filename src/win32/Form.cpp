@@ -62,6 +62,7 @@ void Form::Create(const layout::Window& window, std::span<const layout::Control>
     Background.reset(CreateSolidBrush(ToColorRef(window.Background)));
     Style = style | WS_CLIPCHILDREN;
     ExStyle = exStyle;
+    LaidOutWidth = contentWidth;
     ContentWidth = contentWidth;
     ContentHeight = contentHeight;
     DotsPerInch = static_cast<std::int32_t>(GetDpiForSystem());
@@ -76,13 +77,20 @@ void Form::Create(const layout::Window& window, std::span<const layout::Control>
         throw std::runtime_error("cannot create the window " + std::string(window.Name));
     Area = std::make_unique<ControlSet>(Window, controls, window.WindowFont, window.Background,
                                         DotsPerInch);
-    SetIcons();
-    // A window opens on a monitor of its own density when that is not the
-    // system's.
-    if (const auto dpi = static_cast<std::int32_t>(GetDpiForWindow(Window)); dpi != DotsPerInch) {
-        RECT r{};
-        GetWindowRect(Window, &r);
-        ScaleTo(dpi, r.left, r.top);
+    // Laid out at the density of the monitor it opens on, which need not be
+    // the system's, and as wide as the captions in the player's language
+    // need there; a centred window keeps its centre.
+    RECT created{};
+    GetWindowRect(Window, &created);
+    ScaleTo(static_cast<std::int32_t>(GetDpiForWindow(Window)), created.left, created.top);
+    if (window.Centred) {
+        RECT scaled{};
+        GetWindowRect(Window, &scaled);
+        const auto sameCentre = layout::CentredOn(
+            {created.left, created.top, created.right - created.left, created.bottom - created.top},
+            scaled.right - scaled.left, scaled.bottom - scaled.top);
+        SetWindowPos(Window, nullptr, sameCentre.X, sameCentre.Y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -92,13 +100,16 @@ SIZE Form::OuterSize(std::int32_t dpi) const {
     return {r.right - r.left, r.bottom - r.top};
 }
 
-// The window takes its laid-out size at the new density, so the controls
-// stand where the layout puts them; the client area it then has is the one
-// anchoring counts from. The frame is measured once the window has it: the
-// menu bar, or the frame itself, may come out otherwise than Windows' metrics
-// of the new density say.
+// The controls take their fonts at the new density and their places where
+// their captions fit in them, and the window the size those places need, so
+// that the controls stand where the layout puts them; the client area it then
+// has is the one anchoring counts from. The frame is measured once the window
+// has it: the menu bar, or the frame itself, may come out otherwise than
+// Windows' metrics of the new density say.
 void Form::ScaleTo(std::int32_t dpi, std::int32_t left, std::int32_t top) {
     DotsPerInch = dpi;
+    Area->SetDpi(dpi);
+    ContentWidth = Area->FitCaptions(LaidOutWidth);
     SIZE outer = OuterSize(dpi);
     SetWindowPos(Window, nullptr, left, top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client{};
@@ -113,7 +124,7 @@ void Form::ScaleTo(std::int32_t dpi, std::int32_t left, std::int32_t top) {
     SetWindowPos(Window, nullptr, 0, 0, outer.cx, outer.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     GetClientRect(Window, &client);
-    Area->SetDpi(dpi, client.right, client.bottom);
+    Area->LaidOutIn(client.right, client.bottom);
     SetIcons();
     DpiChanged();
     InvalidateRect(Window, nullptr, TRUE);

@@ -16,8 +16,10 @@ namespace tarvex::win32 {
 // A top-level window built from a layout: its window class (named after the
 // form's class), frame, caption, icon, background, size, centred place and
 // controls, all scaled for the dots per inch of its monitor, and scaled anew
-// when it moves to a monitor of another density. The derived form handles
-// its own messages; this class gives the controls their colours, keeps them
+// when it moves to a monitor of another density. Where a caption in the
+// player's language needs more room than the layout gives it, its control
+// and the window grow to hold it. The derived form handles its own
+// messages; this class gives the controls their colours, keeps them
 // anchored, keeps the focus on the control that had it when the form is
 // activated again, and answers the dialog keys: Enter presses the focused
 // button, Escape cancels the form (Cancel).
@@ -43,7 +45,8 @@ class Form {
     // Creates the window, owned by `owner` (or by none), with the menu bar
     // `menu` (or none), and its controls. The frame `style` holds a client
     // area (with the menu bar, if any) of contentWidth x contentHeight layout
-    // pixels; the window is centred on the screen when the layout says so.
+    // pixels, or wider where the captions need it; the window is centred on
+    // the screen when the layout says so.
     void Create(const layout::Window& window, std::span<const layout::Control> controls,
                 DWORD style, DWORD exStyle, std::int32_t contentWidth, std::int32_t contentHeight,
                 HMENU menu, HWND owner);
@@ -65,7 +68,8 @@ class Form {
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // The outer size of the window laid out at `dpi`.
     SIZE OuterSize(std::int32_t dpi) const;
-    // Lays the window out anew at `dpi`, at `left`, `top`.
+    // Lays the window out anew at `dpi`, with its captions fitted, at
+    // `left`, `top`.
     void ScaleTo(std::int32_t dpi, std::int32_t left, std::int32_t top);
     void SetIcons();
     void PressFocusedButton();
@@ -74,7 +78,8 @@ class Form {
     std::int32_t DotsPerInch = 96;
     DWORD Style = 0;
     DWORD ExStyle = 0;
-    std::int32_t ContentWidth = 0;
+    std::int32_t LaidOutWidth = 0; // as the layout gives it
+    std::int32_t ContentWidth = 0; // as the captions need it
     std::int32_t ContentHeight = 0;
     IconHandle BigIcon;
     IconHandle SmallIcon;

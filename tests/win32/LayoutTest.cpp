@@ -2,14 +2,21 @@
 #include "WindowTestSupport.h"
 
 #include "WinText.h"
+#include "layout/CaptionFit.h"
 #include "layout/InfoDialogLayout.h"
 #include "layout/MainWindowLayout.h"
+#include "layout/Scaling.h"
+#include "words/Words.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <span>
+#include <string_view>
 
 namespace layout = tarvex::layout;
+namespace words = tarvex::words;
 using tarvex::win32::WindowText;
 
 namespace {
@@ -73,6 +80,94 @@ void CollectMenu(HMENU menu, const std::string& parent,
         if (info.hSubMenu != nullptr)
             CollectMenu(info.hSubMenu, text, items);
     }
+}
+
+RECT PlaceIn(HWND form, HWND control) {
+    RECT r{};
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+std::array<LONG, 4> Edges(const RECT& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+// A row's place as the table lays it out, on the screen at `dpi`.
+RECT LaidOutPlace(const layout::Control& row, std::int32_t dpi) {
+    const layout::Rect r =
+        layout::ToDevice(layout::Rect{row.Left, row.Top, row.Width, row.Height}, dpi);
+    return {r.Left, r.Top, r.Left + r.Width, r.Top + r.Height};
+}
+
+// How wide the control's text is as it shows it, in its own font, in device
+// pixels.
+LONG TextWidth(HWND control) {
+    const std::wstring text = tarvex::win32::Widen(WindowText(control));
+    HDC dc = GetDC(control);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return extent.cx;
+}
+
+// The controls of a form as the language in use lays them out: each shows
+// its caption in the language's words, and the caption with a button's
+// margins fits inside it; each lies inside the client area, which is never
+// narrower than the layout's and keeps the layout's margin right of every
+// control; and two controls overlap only where they do in English.
+void ExpectCaptionsFit(HWND form, const tarvex::win32::ControlSet& controls,
+                       std::span<const layout::Control> rows, std::int32_t laidOutWidth,
+                       std::int32_t dpi) {
+    SCOPED_TRACE(dpi);
+    RECT client{};
+    GetClientRect(form, &client);
+    EXPECT_GE(client.right, Scaled(laidOutWidth, dpi));
+    // Right of what stands in the window as laid out: the pictures the game
+    // places move over the board, and the timer is never shown.
+    std::int32_t rightMargin = laidOutWidth;
+    for (const auto& row : rows)
+        if (!row.PlacedByGame && row.Kind != layout::ControlKind::Timer)
+            rightMargin = std::min(rightMargin, laidOutWidth - row.Left - row.Width);
+    const LONG margin = layout::ToDevice(layout::ButtonCaptionMargin, dpi);
+    std::vector<std::pair<const layout::Control*, RECT>> placed;
+    for (const auto& row : rows) {
+        HWND control = controls.Find(row.Name);
+        if (control == nullptr)
+            continue;
+        SCOPED_TRACE(std::string(row.Name));
+        const RECT r = PlaceIn(form, control);
+        placed.emplace_back(&row, r);
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= client.right &&
+                    r.bottom <= client.bottom);
+        // An edge of the layout at `dpi` gives its layout position back.
+        EXPECT_LE(layout::ToLayout(r.right, dpi) + rightMargin,
+                  layout::ToLayout(client.right, dpi));
+        if (!layout::ShowsCaption(row))
+            continue;
+        const std::string caption = WindowText(control);
+        EXPECT_EQ(caption, words::Tr(row.Caption));
+        if (words::LanguageInUse() == "qps") {
+            EXPECT_TRUE(caption.starts_with('[') && caption.ends_with(']')) << caption;
+        }
+        const LONG margins = row.Kind == layout::ControlKind::Button ? 2 * margin : 0;
+        EXPECT_LE(TextWidth(control) + margins, r.right - r.left) << caption;
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            const auto& [first, firstPlace] = placed[i];
+            const auto& [second, secondPlace] = placed[j];
+            RECT shared{};
+            if (!IntersectRect(&shared, &firstPlace, &secondPlace))
+                continue;
+            const RECT a = LaidOutPlace(*first, dpi);
+            const RECT b = LaidOutPlace(*second, dpi);
+            EXPECT_TRUE(IntersectRect(&shared, &a, &b))
+                << first->Name << " overlaps " << second->Name;
+        }
 }
 
 } // namespace
@@ -157,6 +252,72 @@ TEST(LayoutTest, InformationDialogHasTheTablesControls) {
     EXPECT_TRUE((memoStyle & ES_READONLY) && (memoStyle & WS_VSCROLL) &&
                 (memoStyle & ES_MULTILINE));
 }
+
+// Each language the game speaks, and the pseudo-language, whose longer
+// words in brackets show any text that bypasses the catalogue.
+class LanguageLayoutTest : public ::testing::TestWithParam<std::string_view> {
+  protected:
+    void SetUp() override { ASSERT_TRUE(words::UseLanguage(GetParam())); }
+    void TearDown() override { words::UseLanguage(words::English); }
+};
+
+// Every caption fits its control in the language, at the display's density
+// and once the windows have moved to monitors of others; the menus speak it
+// too; and a wider window keeps its controls where the captions put them
+// when it is resized, but for Edit1, which keeps its distance to the right
+// edge.
+TEST_P(LanguageLayoutTest, EveryCaptionFitsItsControl) {
+    Windows w;
+    const std::int32_t original = w.Dpi();
+    for (const std::int32_t dpi : {original, 144, 120, original}) {
+        for (HWND window : {w.Main(), w.Info()}) {
+            RECT suggested{};
+            GetWindowRect(window, &suggested);
+            if (dpi != w.Dpi() || window == w.Info())
+                SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                             reinterpret_cast<LPARAM>(&suggested));
+        }
+        ASSERT_EQ(w.Dpi(), dpi);
+        ExpectCaptionsFit(w.Main(), w.Form1.Controls(), layout::MainControls,
+                          layout::MainContentWidth, dpi);
+        ExpectCaptionsFit(w.Info(), w.Form2.Controls(), layout::InfoControls,
+                          layout::InfoDialog.ClientWidth, dpi);
+    }
+
+    std::vector<std::pair<std::string, std::string>> items;
+    CollectMenu(GetMenu(w.Main()), "", items);
+    ASSERT_EQ(items.size(), layout::MainMenu.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string_view shown = items[i].first;
+        EXPECT_EQ(shown, words::Tr(layout::MainMenu[i].Caption));
+        if (GetParam() == "qps") {
+            EXPECT_TRUE(shown.starts_with('[') && shown.ends_with(']')) << shown;
+        }
+    }
+
+    std::vector<RECT> before;
+    for (const auto& row : layout::MainControls)
+        if (HWND control = w.Form1.Control(row.Name))
+            before.push_back(PlaceIn(w.Main(), control));
+    RECT outer{};
+    GetWindowRect(w.Main(), &outer);
+    SetWindowPos(w.Main(), nullptr, 0, 0, outer.right - outer.left + 40, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    auto was = before.begin();
+    for (const auto& row : layout::MainControls) {
+        HWND control = w.Form1.Control(row.Name);
+        if (control == nullptr)
+            continue;
+        RECT expected = *was++;
+        if (row.Anchors & layout::AnchorRight)
+            OffsetRect(&expected, 40, 0);
+        EXPECT_EQ(Edges(PlaceIn(w.Main(), control)), Edges(expected)) << row.Name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageLayoutTest,
+                         ::testing::Values("en", "ru", "de", "fr", "es", "pt_BR", "qps"),
+                         [](const auto& language) { return std::string(language.param); });
 
 // The pixels of an icon as 0x00RRGGBB, row by row, with its size.
 std::vector<std::uint32_t> IconPixels(HICON icon, int& size) {
