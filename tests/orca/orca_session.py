@@ -247,6 +247,11 @@ class Session:
             f.write('GenericExecuteSynth "%s \\\'$DATA\\\'"\n' % speak)
             f.write('GenericMaxChunkLength 1000000\n')
             f.write('GenericDelimiters "\x1f"\n')
+            # The text goes to the log in UTF-8 whatever its language (the
+            # module's default for a language it is not told of is Latin-1,
+            # which has no "„" and writes "ä" as a byte no UTF-8 reader reads).
+            for language in ("en", "de", "fr", "es", "ru", "pt"):
+                f.write('GenericLanguage "%s" "%s" "utf-8"\n' % (language, language))
             f.write('AddVoice "en" "MALE1" "default"\n')
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speechd.sock")
         self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
