@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 
 #include <cstdio>
 #include <vector>
@@ -104,6 +107,17 @@ void UsePlayersLanguage(int argc, char** argv) {
                      qUtf8Printable(code));
     }
     words::UseFirstOf(words::LanguagesFromEnvironment());
+}
+
+void UseQtWordsOfPlayersLanguage(QCoreApplication& app) {
+    const QLocale language(QString::fromStdString(words::LanguageTag()));
+    QLocale::setDefault(language);
+    auto* qtWords = new QTranslator(&app);
+    if (qtWords->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtWords);
+    else
+        delete qtWords;
 }
 
 } // namespace tarvex::app

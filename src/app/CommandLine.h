@@ -3,6 +3,8 @@
 
 #include <optional>
 
+class QCoreApplication;
+
 namespace tarvex::app {
 
 // The game's own options are Qt's standard ones: -h, --help, --help-all and
@@ -18,5 +20,11 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv);
 // Speaks the player's language: the one --lang names, else the first of the
 // desktop's (LANGUAGE, LC_MESSAGES, ...) the game speaks, else English.
 void UsePlayersLanguage(int argc, char** argv);
+
+// Qt's own words (a message box's button, a field's context menu) in the
+// language the game speaks, from Qt's translations where the system has
+// them (Debian's qt6-translations-l10n); the locale Qt reports to assistive
+// technologies is that language too.
+void UseQtWordsOfPlayersLanguage(QCoreApplication& app);
 
 } // namespace tarvex::app

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     tarvex::app::DisplayWatch displayWatch;
     tarvex::app::Application app(argc, argv);
     displayWatch.Stop();
+    tarvex::app::UseQtWordsOfPlayersLanguage(app);
     return tarvex::app::RunGuarded(app, [&] {
         QGuiApplication::setApplicationDisplayName(
             tarvex::app::ToQString(tarvex::layout::ApplicationTitle));
