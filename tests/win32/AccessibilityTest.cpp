@@ -9,6 +9,7 @@
 #include "board/BoardControl.h"
 #include "board/Narrator.h"
 #include "layout/MainWindowLayout.h"
+#include "words/Words.h"
 
 #include <oleacc.h>
 
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace board = tarvex::board;
@@ -386,3 +388,41 @@ TEST(AccessibilityAfterCloseTest, TheBoardsObjectSaysWhenTheBoardIsGone) {
     EXPECT_EQ(table->get_accName(Child(1), &name), RPC_E_DISCONNECTED);
     EXPECT_EQ(name, nullptr);
 }
+
+namespace {
+// A language the game speaks, and Windows' language of its locale: the
+// primary language, and the country where the game's language names one.
+struct SpokenLanguage {
+    std::string_view Code;
+    WORD Primary;
+    WORD Country = SUBLANG_NEUTRAL; // any
+};
+
+class LiveRegionLanguageTest : public ::testing::TestWithParam<SpokenLanguage> {
+  protected:
+    void SetUp() override { ASSERT_TRUE(tarvex::words::UseLanguage(GetParam().Code)); }
+    void TearDown() override { tarvex::words::UseLanguage(tarvex::words::English); }
+    Apartment Com;
+};
+} // namespace
+
+// The live region tells a screen reader the language of its words as UI
+// Automation's Culture: the language the game speaks, whatever Windows'
+// own; none for the pseudo-language, whose tag "qps" names no locale.
+TEST_P(LiveRegionLanguageTest, TheLiveRegionNamesTheLanguageItSpeaks) {
+    Windows w;
+    const LANGID culture = LANGIDFROMLCID(w.Form1.Speaker().Culture());
+    EXPECT_EQ(PRIMARYLANGID(culture), GetParam().Primary);
+    if (GetParam().Country != SUBLANG_NEUTRAL) {
+        EXPECT_EQ(SUBLANGID(culture), GetParam().Country);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LiveRegionLanguageTest,
+    ::testing::Values(SpokenLanguage{"en", LANG_ENGLISH}, SpokenLanguage{"ru", LANG_RUSSIAN},
+                      SpokenLanguage{"de", LANG_GERMAN}, SpokenLanguage{"fr", LANG_FRENCH},
+                      SpokenLanguage{"es", LANG_SPANISH},
+                      SpokenLanguage{"pt_BR", LANG_PORTUGUESE, SUBLANG_PORTUGUESE_BRAZILIAN},
+                      SpokenLanguage{"qps", LANG_NEUTRAL}),
+    [](const auto& language) { return std::string(language.param.Code); });
