@@ -6,6 +6,7 @@
 #include "JsonText.h"
 #include "WebGame.h"
 #include "board/BoardControl.h"
+#include "layout/CaptionFit.h"
 #include "layout/Commands.h"
 #include "layout/ControlCommands.h"
 #include "layout/Counters.h"
@@ -183,6 +184,23 @@ void ControlsJson(JsonText& json, std::span<const layout::Control> controls,
     json.Close(']');
 }
 
+// The width the page measured for a control's caption: the number after its
+// name on a line of `measured`, 0 where it gave none.
+std::int32_t MeasuredWidth(std::string_view measured, std::string_view name) {
+    for (std::size_t at = measured.find(name); at != std::string_view::npos;
+         at = measured.find(name, at + 1)) {
+        std::size_t digit = at + name.size();
+        if (at == 0 || measured[at - 1] != '\n' || digit >= measured.size() ||
+            measured[digit] != ' ')
+            continue;
+        std::int32_t width = 0;
+        while (++digit < measured.size() && measured[digit] >= '0' && measured[digit] <= '9')
+            width = width * 10 + (measured[digit] - '0');
+        return width;
+    }
+    return 0;
+}
+
 void WindowJson(JsonText& json, const layout::Window& window, std::int32_t width,
                 std::int32_t height) {
     json.Field("Name", window.Name)
@@ -281,6 +299,42 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_layout() {
                layout::InfoDialog.ClientHeight);
     json.Key("Controls");
     ControlsJson(json, layout::InfoControls, layout::InfoDialog.WindowFont);
+    json.Close('}').Close('}');
+    return Keep(json.Str());
+}
+
+// A window of the layout made to fit its captions in the language in use
+// (layout::FitCaptions): `measured` names the window ("Form1" or "Form2")
+// on its first line, then gives each caption's width as the page shows it,
+// in the window's pixels, one control a line ("Button1 57"); a control not
+// given keeps its place. The window's client width, whether it stands as
+// laid out, and each control's place by name, [left, top, width, height].
+EMSCRIPTEN_KEEPALIVE const char* tvx_fit_captions(const char* measured) {
+    const std::string_view lines(measured);
+    const bool info = lines.starts_with(layout::InfoDialog.Name);
+    const std::span<const layout::Control> controls =
+        info ? std::span<const layout::Control>(layout::InfoControls) : layout::MainControls;
+    const layout::FittedWindow fitted = layout::FitCaptions(
+        controls, info ? layout::InfoDialog.ClientWidth : layout::MainContentWidth,
+        [lines](const layout::Control& row) { return MeasuredWidth(lines, row.Name); });
+    JsonText json;
+    json.Open('{')
+        .Field("ClientWidth", fitted.ClientWidth)
+        .Field("AsLaidOut", fitted.AsLaidOut)
+        .Key("Places")
+        .Open('{');
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].Kind == layout::ControlKind::Timer || controls[i].PlacedByGame)
+            continue;
+        const layout::Rect& place = fitted.Places[i];
+        json.Key(controls[i].Name)
+            .Open('[')
+            .Value(place.Left)
+            .Value(place.Top)
+            .Value(place.Width)
+            .Value(place.Height)
+            .Close(']');
+    }
     json.Close('}').Close('}');
     return Keep(json.Str());
 }

@@ -38,6 +38,7 @@ export const calls = {
   key: (key) => json(core._tvx_key(key)),
   focus: (cause) => json(core._tvx_focus(cause)),
   blur: () => json(core._tvx_blur()),
+  fitCaptions: (measured) => json(withName(core._tvx_fit_captions, measured)),
 };
 
 export const infoPage = () => json(core._tvx_info_page());

@@ -10,8 +10,11 @@ import { buildDialog, hideInfo, showInfo } from './dialog.js';
 import { fit } from './fit.js';
 import { buildHandMenu, buildMenuBar } from './menu.js';
 import { act, onRequests, start } from './requests.js';
-import { activateMain, buildClient, leaveMain } from './windows.js';
+import { activateMain, buildClient, fitCaptions, leaveMain } from './windows.js';
 
+// The windows fitted to their captions in the fonts the page shows them in.
+await document.fonts.ready;
+fitCaptions();
 setLayoutProperties();
 const form1 = $('#Form1');
 document.title = layout.Title;

@@ -6,6 +6,26 @@ import { buildBoard, focusBoard, isBoard } from './board.js';
 import { closeMenus } from './menu.js';
 import { act, isBusy } from './requests.js';
 
+// Each window fitted to its captions in the player's language: every
+// caption measured in its control's font, as the page shows it, and the core
+// places the controls and widens the window where one needs more room. The
+// layout then holds the places and sizes the windows are built at; in
+// English those they were laid out with.
+export function fitCaptions() {
+  const context = document.createElement('canvas').getContext('2d');
+  for (const win of [layout.Main, layout.Info]) {
+    const measured = win.Controls.filter((c) => c.Caption).map((c) => {
+      context.font = fontOf(c.Font);
+      return `${c.Name} ${Math.ceil(context.measureText(c.Caption).width)}`;
+    });
+    const fitted = calls.fitCaptions([win.Name, ...measured].join('\n'));
+    for (const c of win.Controls) [c.Left, c.Top, c.Width, c.Height] = fitted.Places[c.Name];
+    if (win.OuterWidth) win.OuterWidth += fitted.ClientWidth - win.Width;
+    win.Width = fitted.ClientWidth;
+    win.AsLaidOut = fitted.AsLaidOut;
+  }
+}
+
 // Tab stops come first in their order, then the board (the last stop, for
 // keyboard play), then the controls that take no focus. Builds the controls
 // `which` takes and not yet in `controls`, and puts them all in that order.
