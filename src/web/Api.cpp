@@ -13,6 +13,7 @@
 #include "layout/InfoDialogLayout.h"
 #include "layout/MainWindowLayout.h"
 #include "layout/MenuTree.h"
+#include "layout/PageWords.h"
 #include "layout/TabOrder.h"
 #include "layout/WindowEvents.h"
 #include "pictures/Pictures.h"
@@ -216,7 +217,8 @@ void WindowJson(JsonText& json, const layout::Window& window, std::int32_t width
 extern "C" {
 
 // Both windows' layouts, the main menu, the counters (each field's control
-// and the words that name it), the application title, the font families,
+// and the words that name it), the page's own words by their names, the
+// application title, the font families,
 // the board's place, its grid (each cell's square, in board pixels, by its
 // index) and its pictures, the board control's keys and focus causes, the
 // board's description (its keys, then the page's key to the board, whose
@@ -233,8 +235,11 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_layout() {
         .Field("Modifier", board::BoardFocusModifier)
         .Field("Letter", board::BoardFocusLetter)
         .Close('}')
-        .Key("Families")
-        .Open('[');
+        .Key("Words")
+        .Open('{');
+    for (const layout::PageWord& word : layout::PageWords)
+        json.Field(word.Name, words::Format(word.English, {ProgramName}));
+    json.Close('}').Key("Families").Open('[');
     for (const std::string_view family : layout::StandInFamilies)
         json.Value(family);
     json.Close(']')

@@ -18,8 +18,13 @@ fitCaptions();
 setLayoutProperties();
 const form1 = $('#Form1');
 document.title = layout.Title;
-// The page speaks the game's language: a screen reader picks its voice.
+// The page speaks the game's language: a screen reader picks its voice. Its
+// own words, English in index.html until now, too.
 document.documentElement.lang = languageTag;
+$('#MessageOk').textContent = layout.Words.Ok;
+$('#Form2 .close').setAttribute('aria-label', layout.Words.Close);
+$('#MainMenu1').setAttribute('aria-label', layout.Words.MenuBar);
+$('#Closed').textContent = layout.Words.Ended;
 $('#Form1-Caption').textContent = layout.Main.Caption;
 $('#Form2-Caption').textContent = layout.Info.Caption;
 $('#MessageTitle').textContent = layout.Title;
