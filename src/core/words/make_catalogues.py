@@ -5,9 +5,12 @@ table of English texts and their translations for each language named in
 po/LINGUAS, and the pseudo-language "qps" made from the template, which the
 tests use to find text that bypasses the catalogue or is cut off.
 
-    make_catalogues.py PO_DIR OUTPUT
+    make_catalogues.py PO_DIR OUTPUT [--without-pseudo]
 
 A fuzzy or untranslated entry is left out: the game says the English text.
+So is an entry only the desktop entry or the metainfo use (msgfmt puts
+those in their files): the program carries the words it shows. A release
+for players may leave the pseudo-language out (--without-pseudo).
 """
 import pathlib
 import sys
@@ -33,14 +36,15 @@ def unquote(text):
 
 
 def read_po(path):
-    """The entries of a PO file: (msgid, msgstr, fuzzy)."""
-    entries, entry, field, fuzzy = [], {}, None, False
+    """The entries of a PO file the program's sources use: (msgid, msgstr,
+    fuzzy)."""
+    entries, entry, field, fuzzy, used = [], {}, None, False, False
 
     def finish():
-        nonlocal entry, fuzzy
-        if 'msgid' in entry:
+        nonlocal entry, fuzzy, used
+        if 'msgid' in entry and used:
             entries.append((entry['msgid'], entry.get('msgstr', ''), fuzzy))
-        entry, fuzzy = {}, False
+        entry, fuzzy, used = {}, False, False
 
     for raw in path.read_text(encoding='utf-8').splitlines():
         line = raw.strip()
@@ -49,6 +53,8 @@ def read_po(path):
             field = None
         elif line.startswith('#,') and 'fuzzy' in line:
             fuzzy = True
+        elif line.startswith('#:'):
+            used = used or any(place.startswith('src/') for place in line[2:].split())
         elif line.startswith('#'):
             continue
         elif line.startswith('"'):
@@ -102,6 +108,7 @@ def table(name, pairs):
 
 def main():
     po_dir, output = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    with_pseudo = '--without-pseudo' not in sys.argv[3:]
     languages = [word for line in (po_dir / 'LINGUAS').read_text().splitlines()
                  if not line.startswith('#') for word in line.split()]
     tables, rows = [], []
@@ -110,9 +117,10 @@ def main():
         name = 'Words_' + code
         tables.append(table(name, pairs))
         rows.append(f'    {{"{code}", {name}}},')
-    template = [(e, pseudo(e)) for e, _, _ in read_po(po_dir / 'tarvex.pot')]
-    tables.append(table('Words_qps', template))
-    rows.append('    {"qps", Words_qps},')
+    if with_pseudo:
+        template = [(e, pseudo(e)) for e, _, _ in read_po(po_dir / 'tarvex.pot')]
+        tables.append(table('Words_qps', template))
+        rows.append('    {"qps", Words_qps},')
     text = '\n'.join([
         '// Made by make_catalogues.py from the PO files under po/: do not edit.',
         '#include "words/Catalogue.h"',
