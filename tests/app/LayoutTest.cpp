@@ -42,9 +42,9 @@ void CheckControls(std::span<const layout::Control> rows, tarvex::app::ClientAre
         else
             QCOMPARE(widget->geometry(), RectOf(row));
         if (auto* button = qobject_cast<QPushButton*>(widget))
-            QCOMPARE(button->text(), ToQString(row.Caption));
+            QCOMPARE(button->text(), ToQString(tarvex::words::Tr(row.Caption)));
         if (auto* label = qobject_cast<QLabel*>(widget)) {
-            QCOMPARE(label->text(), ToQString(row.Caption));
+            QCOMPARE(label->text(), ToQString(tarvex::words::Tr(row.Caption)));
             QCOMPARE(QFontInfo(label->font()).family(), QString(tarvex::app::StandInFamily));
             QCOMPARE(QFontInfo(label->font()).pixelSize(), 11);
             QCOMPARE(label->font().bold(), row.Bold);

@@ -2,6 +2,7 @@
 #include "layout/CaptionFit.h"
 #include "layout/InfoDialogLayout.h"
 #include "layout/MainWindowLayout.h"
+#include "words/Words.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,10 @@
 namespace tarvex::layout {
 namespace {
 
-// A stand-in font: every character of the caption the same width.
+// A stand-in font: every character of the caption as shown the same width.
 CaptionWidth CharactersOf(std::int32_t pixels) {
     return [pixels](const Control& row) {
-        return static_cast<std::int32_t>(row.Caption.size()) * pixels;
+        return static_cast<std::int32_t>(words::Tr(row.Caption).size()) * pixels;
     };
 }
 

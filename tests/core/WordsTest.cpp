@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +88,28 @@ TEST_F(Words, ALanguageIsFoundAsThePlatformsNameIt) {
     EXPECT_EQ(words::LanguageTag(), "qps");
     words::UseFirstOf(std::vector<std::string>{"xx", "yy"});
     EXPECT_EQ(words::LanguageInUse(), "en") << "English where no language is spoken";
+}
+
+// "Exit" ends the program in the main window but only closes the
+// information window: the same English, two senses, each worded by a
+// language on its own.
+TEST_F(Words, ATextInTwoSensesIsWordedForEach) {
+    const auto captionOf = [](std::span<const layout::Control> rows, layout::Command runs) {
+        return std::find_if(rows.begin(), rows.end(),
+                            [runs](const layout::Control& row) { return row.Runs == runs; })
+            ->Caption;
+    };
+    const std::string_view quits = captionOf(layout::MainControls, layout::Command::ExitProgram);
+    const std::string_view closes =
+        captionOf(layout::InfoControls, layout::Command::CloseInfoDialog);
+    ASSERT_NE(quits, closes);
+    EXPECT_EQ(words::Tr(quits), "Exit");
+    EXPECT_EQ(words::Tr(closes), "Exit");
+    ASSERT_TRUE(words::UseLanguage("de"));
+    EXPECT_EQ(words::Tr(quits), "Beenden");
+    EXPECT_EQ(words::Tr(closes), "Schließen");
+    ASSERT_TRUE(words::UseLanguage(Pseudo));
+    EXPECT_EQ(words::Tr(closes).find(words::ContextEnd), std::string_view::npos);
 }
 
 // Every caption of the windows and menus, the Rules and every sentence a

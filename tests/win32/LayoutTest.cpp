@@ -50,7 +50,7 @@ void ExpectControls(HWND form, const tarvex::win32::ControlSet& controls,
                                                                        : L"Edit";
         EXPECT_EQ(_wcsicmp(ClassOf(control).c_str(), kind), 0);
         if (row.Kind != layout::ControlKind::Edit && row.Kind != layout::ControlKind::Memo) {
-            EXPECT_EQ(WindowText(control), row.Caption);
+            EXPECT_EQ(WindowText(control), words::Tr(row.Caption));
         }
         const layout::Font& font = row.OwnFont != nullptr ? *row.OwnFont : windowFont;
         LOGFONTW logFont{};

@@ -36,7 +36,7 @@ inline constexpr auto InfoControls = std::to_array<Control>({
     {.Name = "Label1", .Kind = ControlKind::Label, .Left = 368, .Top = 72, .Width = 109, .Height = 13, .Caption = N_("A race of knights"), .Bold = true},
     {.Name = "Label2", .Kind = ControlKind::Label, .Left = 376, .Top = 96, .Width = 91, .Height = 13, .Caption = N_("Red to green"), .Bold = true},
     {.Name = "Label3", .Kind = ControlKind::Label, .Left = 376, .Top = 120, .Width = 97, .Height = 13, .Caption = N_("Green to red"), .Bold = true},
-    {.Name = "Button1", .Kind = ControlKind::Button, .Left = 384, .Top = 368, .Width = 75, .Height = 25, .Caption = N_("Exit"), .Runs = Command::CloseInfoDialog, .TabOrder = 1},
+    {.Name = "Button1", .Kind = ControlKind::Button, .Left = 384, .Top = 368, .Width = 75, .Height = 25, .Caption = NC_("closes the window", "Exit"), .Runs = Command::CloseInfoDialog, .TabOrder = 1},
 });
 // clang-format on
 

@@ -22,13 +22,17 @@ const Catalogue* CatalogueNamed(std::string_view code) {
 } // namespace
 
 std::string_view Tr(std::string_view english) {
-    if (InUse == nullptr)
-        return english;
-    const auto& list = InUse->Translations;
-    const auto found = std::lower_bound(
-        list.begin(), list.end(), english,
-        [](const Translation& t, std::string_view text) { return t.English < text; });
-    return found != list.end() && found->English == english ? found->Text : english;
+    if (InUse != nullptr) {
+        const auto& list = InUse->Translations;
+        const auto found = std::lower_bound(
+            list.begin(), list.end(), english,
+            [](const Translation& t, std::string_view text) { return t.English < text; });
+        if (found != list.end() && found->English == english)
+            return found->Text;
+    }
+    // The English words, without the sense a text marked NC_ carries.
+    const std::size_t sense = english.find(ContextEnd);
+    return sense == std::string_view::npos ? english : english.substr(sense + 1);
 }
 
 std::string Format(std::string_view english, std::initializer_list<std::string_view> texts) {

@@ -21,10 +21,21 @@ constexpr std::string_view N_(std::string_view english) {
     return english;
 }
 
+// Marks an English text that the game uses in more than one sense with the
+// sense it has here (gettext's context), so that a language can word each
+// its own way: NC_("closes the window", "Exit") is the Exit that closes the
+// information window, not the one that ends the program. The text carries
+// its sense before a ContextEnd; Tr shows the English without it.
+#define NC_(sense, english) std::string_view(sense "\004" english)
+
 namespace words {
 
-// The language in use's words for an English text marked N_, or the English
-// text itself where its catalogue has none.
+// Between a text's sense and its English words (see NC_), as in gettext's
+// catalogues.
+inline constexpr char ContextEnd = '\004';
+
+// The language in use's words for an English text marked N_ or NC_, or the
+// English text itself where its catalogue has none.
 std::string_view Tr(std::string_view english);
 
 // A sentence of the language in use with numbered places (%1$s, %2$s, ...),

@@ -22,6 +22,10 @@ ACCENTED = str.maketrans(
     'àƀçđéĝĥîķĺñöŕšţûŵýžÀƁÇĐÉĜĤÎĶĹÑÖŔŠŢÛŴÝŽ')
 
 
+# Between a text's sense and its English words, as in words/Words.h.
+CONTEXT_END = '\x04'
+
+
 def unquote(text):
     out, i = [], 0
     escapes = {'n': '\n', 't': '\t', '"': '"', '\\': '\\'}
@@ -43,7 +47,7 @@ def read_po(path):
     def finish():
         nonlocal entry, fuzzy, used
         if 'msgid' in entry and used:
-            entries.append((entry['msgid'], entry.get('msgstr', ''), fuzzy))
+            entries.append((entry['msgid'], entry.get('msgstr', ''), fuzzy, entry.get('msgctxt')))
         entry, fuzzy, used = {}, False, False
 
     for raw in path.read_text(encoding='utf-8').splitlines():
@@ -61,12 +65,15 @@ def read_po(path):
             entry[field] += unquote(line[1:-1])
         else:
             keyword, _, rest = line.partition(' ')
-            if keyword == 'msgid' and 'msgid' in entry:
+            if keyword in ('msgid', 'msgctxt') and 'msgid' in entry:
                 finish()
             field = 'msgstr' if keyword.startswith('msgstr') else keyword
             entry[field] = unquote(rest.strip()[1:-1])
     finish()
-    return [(e, t, f) for e, t, f in entries if e]
+    # A text with a sense (msgctxt) is found by its sense, CONTEXT_END, then
+    # its English, as the game marks it (NC_); the pseudo-language
+    # translates the English alone.
+    return [(e if c is None else c + CONTEXT_END + e, t, f, e) for e, t, f, c in entries if e]
 
 
 def pseudo(text):
@@ -94,7 +101,7 @@ def pseudo(text):
 
 def literal(text):
     escaped = (text.replace('\\', '\\\\').replace('"', '\\"').replace('\n', '\\n')
-               .replace('\t', '\\t'))
+               .replace('\t', '\\t').replace(CONTEXT_END, '\\004'))
     return f'"{escaped}"'
 
 
@@ -113,12 +120,12 @@ def main():
                  if not line.startswith('#') for word in line.split()]
     tables, rows = [], []
     for code in languages:
-        pairs = [(e, t) for e, t, fuzzy in read_po(po_dir / f'{code}.po') if t and not fuzzy]
+        pairs = [(e, t) for e, t, fuzzy, _ in read_po(po_dir / f'{code}.po') if t and not fuzzy]
         name = 'Words_' + code
         tables.append(table(name, pairs))
         rows.append(f'    {{"{code}", {name}}},')
     if with_pseudo:
-        template = [(e, pseudo(e)) for e, _, _ in read_po(po_dir / 'tarvex.pot')]
+        template = [(e, pseudo(english)) for e, _, _, english in read_po(po_dir / 'tarvex.pot')]
         tables.append(table('Words_qps', template))
         rows.append('    {"qps", Words_qps},')
     text = '\n'.join([
