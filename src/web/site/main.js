@@ -12,8 +12,9 @@ import { buildHandMenu, buildMenuBar } from './menu.js';
 import { act, onRequests, start } from './requests.js';
 import { activateMain, buildClient, fitCaptions, leaveMain } from './windows.js';
 
-// The windows fitted to their captions in the fonts the page shows them in.
-await document.fonts.ready;
+// The windows fitted to their captions in the fonts the page shows them in:
+// the desktop's own, which a canvas measures at once (no font is fetched,
+// so there is nothing to wait for before the board).
 fitCaptions();
 setLayoutProperties();
 const form1 = $('#Form1');
