@@ -38,7 +38,7 @@ ClientArea::ClientArea(std::span<const layout::Control> controls, const layout::
     : QWidget(parent) {
     for (const auto& row : controls) {
         // The pictures the game places are drawn by the board control.
-        if (row.Kind == layout::ControlKind::Timer || row.PlacedByGame)
+        if (!layout::PlacedByWindow(row))
             continue;
         QWidget* widget = Create(row, windowFont);
         widget->setObjectName(ToQString(row.Name));

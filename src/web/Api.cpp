@@ -154,7 +154,7 @@ void ControlsJson(JsonText& json, std::span<const layout::Control> controls,
     json.Open('[');
     const auto stops = layout::TabStops(controls);
     for (const auto& row : controls) {
-        if (row.Kind == layout::ControlKind::Timer || row.PlacedByGame)
+        if (!layout::PlacedByWindow(row))
             continue;
         std::int32_t tab = -1;
         for (std::size_t i = 0; i < stops.size(); ++i)
@@ -329,7 +329,7 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_fit_captions(const char* measured) {
         .Key("Places")
         .Open('{');
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i].Kind == layout::ControlKind::Timer || controls[i].PlacedByGame)
+        if (!layout::PlacedByWindow(controls[i]))
             continue;
         const layout::Rect& place = fitted.Places[i];
         json.Key(controls[i].Name)

@@ -6,12 +6,6 @@
 namespace tarvex::layout {
 
 namespace {
-// The controls that take room in the window: the pictures the game places
-// move over the board and the timer is never shown.
-bool TakesRoom(const Control& row) {
-    return row.Kind != ControlKind::Timer && !row.PlacedByGame;
-}
-
 std::int32_t RightOf(const Rect& r) {
     return r.Left + r.Width;
 }
@@ -29,14 +23,14 @@ FittedWindow FitCaptions(std::span<const Control> controls, std::int32_t clientW
     std::int32_t laidOutRight = 0;
     for (const Control& row : controls) {
         fitted.Places.push_back({row.Left, row.Top, row.Width, row.Height});
-        if (TakesRoom(row))
+        if (PlacedByWindow(row))
             laidOutRight = std::max(laidOutRight, row.Left + row.Width);
     }
     const std::int32_t rightMargin = std::max(0, clientWidth - laidOutRight);
 
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& row = controls[i];
-        if (!TakesRoom(row) || !ShowsCaption(row))
+        if (!PlacedByWindow(row) || !ShowsCaption(row))
             continue;
         Rect& place = fitted.Places[i];
         const std::int32_t needed = WidthFor(row, captionWidth(row));
@@ -46,7 +40,7 @@ FittedWindow FitCaptions(std::span<const Control> controls, std::int32_t clientW
         std::int32_t room = needed;
         for (std::size_t j = 0; j < controls.size(); ++j) {
             const Rect& other = fitted.Places[j];
-            if (j != i && TakesRoom(controls[j]) && SharesRows(place, other) &&
+            if (j != i && PlacedByWindow(controls[j]) && SharesRows(place, other) &&
                 other.Left >= RightOf(place))
                 room = std::min(room, other.Left - place.Left);
         }

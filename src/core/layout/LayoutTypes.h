@@ -103,6 +103,12 @@ struct Control {
     bool Enabled = true;
 };
 
+// Whether the window itself places the control: the timer is never shown
+// and the pictures the game places move over the board.
+constexpr bool PlacedByWindow(const Control& row) {
+    return row.Kind != ControlKind::Timer && !row.PlacedByGame;
+}
+
 enum class FrameKind {
     Sizeable,    // resizable frame
     FixedDialog, // dialog frame of fixed size
